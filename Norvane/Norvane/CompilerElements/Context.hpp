@@ -1,0 +1,98 @@
+#ifndef NORVANE_COMPILER_ELEMENTS_CONTEXT_HPP
+#define NORVANE_COMPILER_ELEMENTS_CONTEXT_HPP
+
+#include <map>
+#include <string>
+
+#include "Utility/Hetero/Container.hpp"
+
+namespace Norvane
+{
+  namespace CompilerElements
+  {
+    // Key-value store: a key is written with one type and must always be
+    // read and rewritten with that type.
+    class Context
+    {
+      typedef std::map<std::string, Utility::Hetero::Container> Map;
+
+    public:
+      class NotFound {};
+      class Typing {};
+
+    public:
+      Context () {}
+
+      std::size_t
+      count (char const* key) const
+      {
+        return map_.count (key);
+      }
+
+      template <typename T>
+      T const&
+      get (char const* key) const
+      {
+        Map::const_iterator i (map_.find (key));
+        if (i == map_.end ()) throw NotFound ();
+
+        try
+        {
+          return i->second.template value<T> ();
+        }
+        catch (Utility::Hetero::Typing const&)
+        {
+          throw Typing ();
+        }
+      }
+
+      // The default when the key is absent; a present key of another type
+      // is still a typing error. By value, so a temporary default is safe.
+      template <typename T>
+      T
+      get (char const* key, T const& def) const
+      {
+        Map::const_iterator i (map_.find (key));
+        if (i == map_.end ()) return def;
+
+        try
+        {
+          return i->second.template value<T> ();
+        }
+        catch (Utility::Hetero::Typing const&)
+        {
+          throw Typing ();
+        }
+      }
+
+      template <typename T>
+      void
+      set (char const* key, T const& value)
+      {
+        std::pair<Map::iterator, bool> r (
+          map_.insert (Map::value_type (key, value)));
+
+        if (r.second) return;
+
+        try
+        {
+          // In place, so references handed out by get see the new value.
+          r.first->second.template value<T> () = value;
+        }
+        catch (Utility::Hetero::Typing const&)
+        {
+          throw Typing ();
+        }
+      }
+
+    private:
+      Context (Context const&);
+      Context& operator= (Context const&);
+
+    private:
+      Map map_;
+    };
+  }
+}
+
+#endif

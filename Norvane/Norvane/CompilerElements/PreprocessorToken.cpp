@@ -1,0 +1,12 @@
+#include "Norvane/CompilerElements/PreprocessorToken.hpp"
+
+namespace Norvane
+{
+  namespace CompilerElements
+  {
+    namespace CPP
+    {
+      Token const Token::eos;
+    }
+  }
+}

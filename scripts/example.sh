@@ -1,0 +1,9 @@
+#!/bin/sh
+# Set-up, a Release build in build/, and pendric run on the bundled example.
+set -eu
+cd "$(dirname "$0")/.."
+
+sh scripts/setup.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DPENDRIC_TESTS=OFF
+cmake --build build -j"$(nproc)"
+./build/compiler/pendric --preprocess-only examples/Hello.cidl
