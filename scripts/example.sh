@@ -6,4 +6,6 @@ cd "$(dirname "$0")/.."
 sh scripts/setup.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DPENDRIC_TESTS=OFF
 cmake --build build -j"$(nproc)"
-./build/compiler/pendric --preprocess-only examples/Hello.cidl
+# "--" ends the options: a flag followed directly by a word would take that
+# word as its value.
+./build/compiler/pendric --preprocess-only -- examples/Hello.cidl

@@ -3,8 +3,9 @@
 #
 # A case directory holds:
 #   cmd              the arguments, one per line (an empty line is an empty
-#                    argument); the run happens in a fresh copy of the case
-#                    directory, without "expected"
+#                    argument); the program is invoked as plain "pendric";
+#                    the run happens in a fresh copy of the case directory,
+#                    without "expected"
 #   stdin            optional: fed to standard input (else /dev/null)
 #   expected/status  the exit status (255 for -1)
 #   expected/stderr  optional: standard error, exactly (absent: must be empty)
@@ -34,7 +35,11 @@ while IFS= read -r arg || [ -n "$arg" ]; do
   set -- "$@" "$arg"
 done < "$case_dir/cmd"
 
-(cd "$work/run" && "$pendric" "$@" < "$stdin" > "$work/stdout" 2> "$work/stderr")
+# Run it as plain "pendric", found on PATH, so that texts naming the program
+# do not depend on where it was built.
+pendric_dir=$(cd "$(dirname "$pendric")" && pwd)
+(cd "$work/run" && PATH="$pendric_dir:$PATH" "$(basename "$pendric")" "$@" \
+   < "$stdin" > "$work/stdout" 2> "$work/stderr")
 status=$?
 
 fail=0

@@ -1,0 +1,450 @@
+#include "Norvane/CompilerElements/Preprocessor.hpp"
+
+#include <deque>
+#include <iostream>
+#include <locale>
+#include <string>
+
+namespace Norvane
+{
+  namespace CompilerElements
+  {
+    namespace CPP
+    {
+      class Preprocessor::PreprocessorImpl : public TokenStream<Token>
+      {
+      public:
+        explicit
+        PreprocessorImpl (TokenStream<char>& input_)
+            : locale (std::locale::classic ()),
+              state (code),
+              line (1),
+              input (input_),
+              scan_stream (scan_copy)
+        {
+        }
+
+        virtual ~PreprocessorImpl () {}
+
+        // The line reader: hands out one output line at a time, after the
+        // directive recogniser has seen it.
+        virtual Token
+        next ()
+        {
+          if (line_buffer.empty ())
+          {
+            bool end (false);
+
+            while (true)
+            {
+              while (true)
+              {
+                Token t (next_token ());
+
+                if (t == Token::eos)
+                {
+                  end = true;
+                  break;
+                }
+
+                line_buffer.push_back (t);
+
+                if (is (t, '\n')) break;
+              }
+
+              // Every output line ends with a newline, the last one included.
+              if (end && !line_buffer.empty () && !is (line_buffer.back (), '\n'))
+              {
+                line_buffer.push_back (Token ('\n', line_buffer.back ().line ()));
+              }
+
+              if (!line_buffer.empty ()) recognise ();
+
+              if (!line_buffer.empty () || end) break;
+            }
+
+            if (end) line_buffer.push_back (Token::eos);
+          }
+
+          Token t (line_buffer.front ());
+          line_buffer.pop_front ();
+          return t;
+        }
+
+      private:
+        enum State
+        {
+          code,
+          string_literal,
+          char_literal
+        };
+
+        class EOS {};
+
+        class DequeStreamAdapter : public TokenStream<Token>
+        {
+        public:
+          explicit
+          DequeStreamAdapter (std::deque<Token>& d)
+              : d_ (d)
+          {
+          }
+
+          virtual Token
+          next ()
+          {
+            Token t (d_.front ());
+            d_.pop_front ();
+            return t;
+          }
+
+        private:
+          std::deque<Token>& d_;
+        };
+
+      private:
+        static bool
+        is (Token const& t, char c)
+        {
+          return t == Token (c, 0);
+        }
+
+        int
+        read_char ()
+        {
+          if (!char_pushback.empty ())
+          {
+            int c (char_pushback.front ());
+            char_pushback.pop_front ();
+            return c;
+          }
+
+          return input.next ();
+        }
+
+        void
+        put_back_char (int c)
+        {
+          char_pushback.push_front (c);
+        }
+
+        static Token
+        make (int c, unsigned long l)
+        {
+          return Token (static_cast<char> (c), l);
+        }
+
+        // The character scanner. A backslash-newline starts it over; that is
+        // a loop here so that a long run of continuations cannot exhaust the
+        // stack.
+        Token
+        next_token ()
+        {
+          while (true)
+          {
+            if (!pending.empty ())
+            {
+              Token t (pending.front ());
+              pending.pop_front ();
+              return t;
+            }
+
+            unsigned long l (line);
+            int c (read_char ());
+
+            if (c == -1) return Token::eos;
+
+            if (state == code)
+            {
+              switch (c)
+              {
+              case '\'':
+                state = char_literal;
+                return make (c, l);
+              case '"':
+                state = string_literal;
+                return make (c, l);
+              case '\n':
+                ++line;
+                return make (c, l);
+              case '/':
+                {
+                  int c2 (read_char ());
+
+                  if (c2 == '*') return block_comment (l);
+                  if (c2 == '/') return line_comment (l);
+
+                  put_back_char (c2);
+                  return make (c, l);
+                }
+              case '\\':
+                break; // escape, below
+              default:
+                return make (c, l);
+              }
+            }
+            else
+            {
+              int closing (state == string_literal ? '"' : '\'');
+
+              if (c == closing)
+              {
+                state = code;
+                return make (c, l);
+              }
+
+              if (c == '\n')
+              {
+                ++line;
+                return make (c, l);
+              }
+
+              if (c != '\\') return make (c, l);
+            }
+
+            // Escape: c is a backslash, in any state.
+            l = line;
+            int c2 (read_char ());
+
+            switch (c2)
+            {
+            case -1:
+              put_back_char (-1);
+              return make ('\\', l);
+            case '\n':
+              ++line;
+              continue; // the continuation vanishes
+            case '"':
+              if (state == code) state = string_literal;
+              pending.push_back (make ('"', l));
+              return make ('\\', l);
+            case '\'':
+              if (state == code) state = char_literal;
+              pending.push_back (make ('\'', l));
+              return make ('\\', l);
+            default:
+              put_back_char (c2);
+              return make ('\\', l);
+            }
+          }
+        }
+
+        // After slash and asterisk: the whole comment is one blank on the
+        // line where it began; its newlines are counted but not handed out.
+        Token
+        block_comment (unsigned long l)
+        {
+          int c (read_char ());
+
+          while (true)
+          {
+            if (c == -1)
+            {
+              pending.push_back (Token::eos);
+              return make (' ', l);
+            }
+
+            if (c == '\n') ++line;
+
+            if (c == '*')
+            {
+              c = read_char ();
+              if (c == '/') return make (' ', l);
+              continue; // examine the follower afresh
+            }
+
+            c = read_char ();
+          }
+        }
+
+        // After two slashes: the comment and its newline become one newline.
+        Token
+        line_comment (unsigned long l)
+        {
+          while (true)
+          {
+            int c (read_char ());
+
+            if (c == -1)
+            {
+              pending.push_back (Token::eos);
+              return make ('\n', l);
+            }
+
+            if (c == '\n')
+            {
+              ++line;
+              return make ('\n', l);
+            }
+          }
+        }
+
+        // Directive recogniser over a copy of the current line.
+        Token
+        scan_next ()
+        {
+          Token t;
+
+          if (!scan_pushback.empty ())
+          {
+            t = scan_pushback.front ();
+            scan_pushback.pop_front ();
+          }
+          else
+          {
+            t = scan_stream.next ();
+          }
+
+          if (t == Token::eos) throw EOS ();
+          return t;
+        }
+
+        static bool
+        blank (Token const& t)
+        {
+          return is (t, ' ') || is (t, '\t');
+        }
+
+        void
+        drop_line ()
+        {
+          Token nl ('\n', line_buffer.front ().line ());
+          line_buffer.clear ();
+          line_buffer.push_back (nl);
+        }
+
+        void
+        recognise ()
+        {
+          scan_copy.assign (line_buffer.begin (), line_buffer.end ());
+          scan_copy.push_back (Token::eos);
+          scan_pushback.clear ();
+
+          try
+          {
+            Token t (scan_next ());
+            while (blank (t)) t = scan_next ();
+
+            if (!is (t, '#')) return;
+
+            t = scan_next ();
+            while (blank (t)) t = scan_next ();
+
+            std::string name;
+
+            if (std::isalpha (static_cast<char> (t), locale))
+            {
+              while (std::isalpha (static_cast<char> (t), locale))
+              {
+                name += static_cast<char> (t);
+                t = scan_next ();
+              }
+
+              scan_pushback.push_front (t);
+            }
+
+            if (name == "include") scan_include ();
+            else drop_line ();
+          }
+          catch (EOS const&)
+          {
+            drop_line ();
+          }
+
+          // A quote left open on a directive line must not swallow the lines
+          // after it: whatever the line held, scanning resumes in code.
+          state = code;
+        }
+
+        void
+        invalid_include (Token const& t)
+        {
+          std::cerr << t.line () << ": invalid include directive" << std::endl;
+          throw EOS ();
+        }
+
+        void
+        scan_include ()
+        {
+          Token t (scan_next ());
+          while (blank (t)) t = scan_next ();
+
+          char closing;
+          char const* word;
+
+          if (is (t, '"'))
+          {
+            closing = '"';
+            word = "__qinclude";
+          }
+          else if (is (t, '<'))
+          {
+            closing = '>';
+            word = "__binclude";
+          }
+          else
+          {
+            invalid_include (t);
+            return;
+          }
+
+          std::string file;
+
+          while (true)
+          {
+            t = scan_next ();
+
+            if (is (t, closing)) break;
+            if (is (t, '\n')) invalid_include (t);
+
+            file += static_cast<char> (t);
+          }
+
+          unsigned long l (t.line ());
+
+          std::string text (word);
+          text += " \"";
+          text += file;
+          text += "\";\n";
+
+          line_buffer.clear ();
+
+          for (std::string::const_iterator i (text.begin ()); i != text.end (); ++i)
+          {
+            line_buffer.push_back (Token (*i, l));
+          }
+        }
+
+      private:
+        std::locale locale;
+        State state;
+        unsigned long line;
+        TokenStream<char>& input;
+        std::deque<int> char_pushback;
+        std::deque<Token> pending;
+        std::deque<Token> line_buffer;
+        std::deque<Token> scan_copy;
+        DequeStreamAdapter scan_stream;
+        std::deque<Token> scan_pushback;
+      };
+
+
+      Preprocessor::
+      Preprocessor (TokenStream<char>& input)
+          : impl_ (new PreprocessorImpl (input))
+      {
+      }
+
+      Preprocessor::
+      ~Preprocessor ()
+      {
+      }
+
+      Token Preprocessor::
+      next ()
+      {
+        return impl_->next ();
+      }
+    }
+  }
+}

@@ -1,0 +1,133 @@
+#ifndef CODE_GENERATION_KIT_INDENTATION_BUFFER_HPP
+#define CODE_GENERATION_KIT_INDENTATION_BUFFER_HPP
+
+#include <ios>
+#include <streambuf>
+#include <string>
+
+#include "Utility/ExH/Compound.hpp"
+#include "Utility/ExH/Logic/DescriptiveException.hpp"
+
+namespace Indentation
+{
+  // A sink of characters: one stage of the chain between a stream and the
+  // buffer it had before.
+  template <typename C>
+  class Buffer
+  {
+  public:
+    class Exception_ {};
+    typedef Utility::ExH::Compound<Exception_,
+                                   Utility::ExH::Logic::DescriptiveException>
+    Exception;
+
+    class EndOfStream_ {};
+    typedef Utility::ExH::Compound<EndOfStream_, Exception> EndOfStream;
+
+    typedef std::char_traits<C> traits_type;
+    typedef typename traits_type::char_type char_type;
+    typedef typename traits_type::int_type int_type;
+
+  public:
+    virtual ~Buffer () {}
+
+    // The code of a character when the text was accepted; end-of-file when
+    // the final destination refused a character.
+    virtual int_type
+    put (char_type c) = 0;
+
+    // Pushes out everything still held.
+    virtual void
+    unbuffer () = 0;
+  };
+
+
+  // The last stage: hands the filtered text to a stream buffer.
+  template <typename C>
+  class FromStreamBufAdapter : public Buffer<C>
+  {
+  public:
+    typedef typename Buffer<C>::char_type char_type;
+    typedef typename Buffer<C>::int_type int_type;
+
+  public:
+    explicit
+    FromStreamBufAdapter (std::basic_streambuf<C>& b)
+        : buffer_ (b)
+    {
+    }
+
+    virtual ~FromStreamBufAdapter () {}
+
+    virtual int_type
+    put (char_type c)
+    {
+      return buffer_.sputc (c);
+    }
+
+    virtual void
+    unbuffer ()
+    {
+      try
+      {
+        if (buffer_.pubsync () == 0) return;
+      }
+      catch (std::ios_base::failure const&)
+      {
+      }
+
+      throw typename Buffer<C>::Exception (
+        "underlying std::streambuf::sync failed");
+    }
+
+  private:
+    std::basic_streambuf<C>& buffer_;
+  };
+
+
+  // The first stage: a stream buffer without a put area, so that the stream
+  // hands it every single character.
+  template <typename C>
+  class ToStreamBufAdapter : public std::basic_streambuf<C>
+  {
+  public:
+    typedef typename Buffer<C>::traits_type traits_type;
+    typedef typename Buffer<C>::char_type char_type;
+    typedef typename Buffer<C>::int_type int_type;
+
+  public:
+    explicit
+    ToStreamBufAdapter (Buffer<C>& b)
+        : buffer_ (b)
+    {
+    }
+
+    virtual ~ToStreamBufAdapter () {}
+
+  protected:
+    // Flushing the stream must not push held text out: the filter may still
+    // need to see it.
+    virtual int
+    sync ()
+    {
+      return 0;
+    }
+
+    virtual int_type
+    overflow (int_type c)
+    {
+      // End-of-file asks for a flush, not for a character.
+      if (traits_type::eq_int_type (c, traits_type::eof ()))
+      {
+        return traits_type::not_eof (c);
+      }
+
+      return buffer_.put (traits_type::to_char_type (c));
+    }
+
+  private:
+    Buffer<C>& buffer_;
+  };
+}
+
+#endif

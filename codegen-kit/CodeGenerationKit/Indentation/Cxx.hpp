@@ -1,0 +1,237 @@
+#ifndef CODE_GENERATION_KIT_INDENTATION_CXX_HPP
+#define CODE_GENERATION_KIT_INDENTATION_CXX_HPP
+
+#include <deque>
+
+#include "CodeGenerationKit/Indentation/Buffer.hpp"
+
+namespace Indentation
+{
+  // Lays out brace-structured text written flush left: braces on lines of
+  // their own, two blanks per level, ';' ends its line outside literals.
+  // A line is indented when its first character arrives, and the line break
+  // that ends a line is written only when the next line begins, so that a
+  // later '}' or ';' can still rearrange it.
+  template <typename C>
+  class Cxx : public Buffer<C>
+  {
+  public:
+    typedef typename Buffer<C>::traits_type traits_type;
+    typedef typename Buffer<C>::char_type char_type;
+    typedef typename Buffer<C>::int_type int_type;
+
+    class Full {};
+
+  public:
+    explicit
+    Cxx (Buffer<C>& out)
+        : out_ (out),
+          level_ (0),
+          spaces_ (2),
+          literal_ (code)
+    {
+    }
+
+    virtual ~Cxx () {}
+
+    virtual int_type
+    put (char_type c)
+    {
+      int_type result (traits_type::to_int_type (c));
+
+      try
+      {
+        switch (c)
+        {
+        case ';':
+          {
+            bool closes_brace (false);
+
+            if (hold_.size () > 1 && hold_.back () == '\n')
+            {
+              typename Hold::reverse_iterator i (hold_.rbegin ());
+              while (i != hold_.rend () && *i == '\n') ++i;
+
+              if (i != hold_.rend () && *i == '}')
+              {
+                while (hold_.back () == '\n') hold_.pop_back ();
+                closes_brace = true;
+              }
+            }
+
+            if (at_line_start ()) indent ();
+
+            hold_.push_back (c);
+            result = write ();
+
+            if (closes_brace)
+            {
+              hold_.push_back ('\n');
+              hold_.push_back ('\n');
+            }
+
+            if (literal_ == code) ensure_new_line ();
+            break;
+          }
+        case '"':
+          {
+            if (hold_.empty () || hold_.back () != '\\')
+            {
+              literal_ = literal_ == string_literal ? code : string_literal;
+            }
+
+            result = plain (c);
+            break;
+          }
+        case '\'':
+          {
+            if (hold_.empty () || hold_.back () != '\\')
+            {
+              literal_ = literal_ == char_literal ? code : char_literal;
+            }
+
+            result = plain (c);
+            break;
+          }
+        case '\n':
+        case '\\':
+          {
+            hold_.push_back (c);
+            break;
+          }
+        case '{':
+          {
+            ensure_new_line ();
+            if (at_line_start ()) indent ();
+
+            hold_.push_back (c);
+            result = write ();
+
+            ensure_new_line ();
+            ++level_;
+            break;
+          }
+        case '}':
+          {
+            if (level_ != 0) --level_;
+
+            // Empty lines before a closing brace are dropped.
+            while (hold_.size () >= 2 &&
+                   hold_.back () == '\n' &&
+                   hold_[hold_.size () - 2] == '\n')
+            {
+              hold_.pop_back ();
+            }
+
+            ensure_new_line ();
+            if (at_line_start ()) indent ();
+
+            // Held, so that a ';' after it can join its line.
+            hold_.push_back (c);
+            hold_.push_back ('\n');
+            hold_.push_back ('\n');
+            break;
+          }
+        default:
+          {
+            result = plain (c);
+            break;
+          }
+        }
+      }
+      catch (Full const&)
+      {
+        result = traits_type::eof ();
+      }
+
+      return result;
+    }
+
+    virtual void
+    unbuffer ()
+    {
+      while (!hold_.empty ())
+      {
+        if (traits_type::eq_int_type (out_.put (hold_.front ()),
+                                      traits_type::eof ()))
+        {
+          throw typename Buffer<C>::EndOfStream ("unable to flush buffer");
+        }
+
+        hold_.pop_front ();
+      }
+    }
+
+  private:
+    enum Literal
+    {
+      code,
+      string_literal,
+      char_literal
+    };
+
+    typedef std::deque<char_type> Hold;
+
+  private:
+    int_type
+    plain (char_type c)
+    {
+      if (at_line_start ()) indent ();
+
+      hold_.push_back (c);
+      return write ();
+    }
+
+    bool
+    at_line_start () const
+    {
+      return !hold_.empty () && hold_.back () == '\n';
+    }
+
+    void
+    ensure_new_line ()
+    {
+      if (hold_.empty () || hold_.back () != '\n') hold_.push_back ('\n');
+    }
+
+    // A refused character stays held together with everything behind it.
+    int_type
+    write ()
+    {
+      int_type result (traits_type::not_eof (traits_type::eof ()));
+
+      while (!hold_.empty ())
+      {
+        result = out_.put (hold_.front ());
+
+        if (traits_type::eq_int_type (result, traits_type::eof ()))
+        {
+          throw Full ();
+        }
+
+        hold_.pop_front ();
+      }
+
+      return result;
+    }
+
+    void
+    indent ()
+    {
+      for (unsigned long i (0), n (level_ * spaces_); i < n; ++i)
+      {
+        hold_.push_back (' ');
+        write ();
+      }
+    }
+
+  private:
+    Buffer<C>& out_;
+    unsigned long level_;
+    unsigned long spaces_;
+    Literal literal_;
+    Hold hold_;
+  };
+}
+
+#endif

@@ -1,0 +1,189 @@
+#ifndef CODE_GENERATION_KIT_INDENTATION_XML_HPP
+#define CODE_GENERATION_KIT_INDENTATION_XML_HPP
+
+#include <algorithm>
+#include <deque>
+
+#include "CodeGenerationKit/Indentation/Buffer.hpp"
+
+namespace Indentation
+{
+  // Indents XML written flush left by element nesting, two blanks a level.
+  // A line's indentation depends also on the tags it closes, so a whole line
+  // is held and written only once it is complete: at the smaller of the
+  // nesting at its start and at its end.
+  template <typename C>
+  class XML : public Buffer<C>
+  {
+  public:
+    typedef typename Buffer<C>::traits_type traits_type;
+    typedef typename Buffer<C>::char_type char_type;
+    typedef typename Buffer<C>::int_type int_type;
+
+    class Full {};
+
+  public:
+    explicit
+    XML (Buffer<C>& out)
+        : out_ (out),
+          level_ (0),
+          line_start_level_ (0),
+          spaces_ (2),
+          state_ (outside)
+    {
+    }
+
+    virtual ~XML () {}
+
+    virtual int_type
+    put (char_type c)
+    {
+      switch (c)
+      {
+      case '<':
+        {
+          if (state_ == outside)
+          {
+            ++level_;
+            state_ = tag;
+          }
+          break;
+        }
+      case '/':
+        {
+          if (state_ == tag)
+          {
+            // After '<' it is an end tag: undo the '<' and end the element.
+            level_ -= last_is ('<') ? 2 : 1;
+            if (level_ < 0) level_ = 0;
+          }
+          break;
+        }
+      case '!':
+      case '?':
+        {
+          // A comment, declaration or processing instruction opens nothing.
+          if (state_ == tag && last_is ('<'))
+          {
+            --level_;
+            if (level_ < 0) level_ = 0;
+          }
+          break;
+        }
+      case '"':
+        {
+          if (state_ == tag) state_ = value;
+          else if (state_ == value) state_ = tag;
+          break;
+        }
+      case '>':
+        {
+          if (state_ == tag) state_ = outside;
+          break;
+        }
+      default:
+        break;
+      }
+
+      if (c != '\n')
+      {
+        hold_.push_back (c);
+        return traits_type::to_int_type (c);
+      }
+
+      try
+      {
+        write (indentation ());
+      }
+      catch (Full const&)
+      {
+        return traits_type::eof ();
+      }
+
+      hold_.push_back ('\n');
+
+      // A tag broken across lines continues one level deeper.
+      if (state_ == tag)
+      {
+        for (unsigned long i (0); i < spaces_; ++i) hold_.push_back (' ');
+      }
+
+      line_start_level_ = level_;
+
+      return traits_type::to_int_type (c);
+    }
+
+    virtual void
+    unbuffer ()
+    {
+      try
+      {
+        write (indentation ());
+      }
+      catch (Full const&)
+      {
+        throw typename Buffer<C>::EndOfStream ("unable to flush buffer");
+      }
+    }
+
+  private:
+    enum State
+    {
+      outside,
+      tag,
+      value
+    };
+
+  private:
+    bool
+    last_is (char_type c) const
+    {
+      return !hold_.empty () && hold_.back () == c;
+    }
+
+    unsigned long
+    indentation () const
+    {
+      return static_cast<unsigned long> (
+        std::min (level_, line_start_level_)) * spaces_;
+    }
+
+    // A line break counts as written only once its blanks are.
+    void
+    write (unsigned long blanks)
+    {
+      while (!hold_.empty ())
+      {
+        char_type c (hold_.front ());
+
+        if (traits_type::eq_int_type (out_.put (c), traits_type::eof ()))
+        {
+          throw Full ();
+        }
+
+        if (c == '\n')
+        {
+          for (unsigned long i (0); i < blanks; ++i)
+          {
+            if (traits_type::eq_int_type (out_.put (' '), traits_type::eof ()))
+            {
+              throw Full ();
+            }
+          }
+        }
+
+        hold_.pop_front ();
+      }
+    }
+
+  private:
+    Buffer<C>& out_;
+    long level_;
+    long line_start_level_;
+    unsigned long spaces_;
+    State state_;
+    std::deque<char_type> hold_;
+  };
+}
+
+#endif
