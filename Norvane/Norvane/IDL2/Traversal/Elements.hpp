@@ -1,0 +1,220 @@
+#ifndef NORVANE_IDL2_TRAVERSAL_ELEMENTS_HPP
+#define NORVANE_IDL2_TRAVERSAL_ELEMENTS_HPP
+
+#include <typeinfo>
+
+#include "Norvane/IDL2/SemanticGraph/Elements.hpp"
+
+#include "Norvane/IDL2/Traversal/Dispatcher.hpp"
+
+namespace Norvane
+{
+  namespace IDL2
+  {
+    namespace Traversal
+    {
+      typedef Dispatcher<SemanticGraph::Node> NodeDispatcherBase;
+      typedef Dispatcher<SemanticGraph::Edge> EdgeDispatcherBase;
+
+      // Base of every node traverser: the virtual node dispatcher in which
+      // all its registrations land, and the own edge dispatcher that
+      // receives the edges of the nodes it walks.
+      class NodeDispatcher : public virtual Dispatcher<SemanticGraph::Node>
+      {
+      public:
+        virtual ~NodeDispatcher () {}
+
+        void
+        edge_traverser (Dispatcher<SemanticGraph::Edge>& d)
+        {
+          copy_registrations (d, edge_traverser_);
+        }
+
+        // The own edge dispatcher.
+        Dispatcher<SemanticGraph::Edge>&
+        edge_traverser ()
+        {
+          return edge_traverser_;
+        }
+
+      private:
+        Dispatcher<SemanticGraph::Edge> edge_traverser_;
+      };
+
+      // Base of every edge traverser; the mirror image of NodeDispatcher.
+      class EdgeDispatcher : public virtual Dispatcher<SemanticGraph::Edge>
+      {
+      public:
+        virtual ~EdgeDispatcher () {}
+
+        void
+        node_traverser (Dispatcher<SemanticGraph::Node>& d)
+        {
+          copy_registrations (d, node_traverser_);
+        }
+
+        // The own node dispatcher.
+        Dispatcher<SemanticGraph::Node>&
+        node_traverser ()
+        {
+          return node_traverser_;
+        }
+
+      private:
+        Dispatcher<SemanticGraph::Node> node_traverser_;
+      };
+
+
+      // Typed visit of one node kind K: registers itself for K on
+      // construction and narrows each element it is handed to K.
+      template <typename K>
+      class Node : public Traverser<SemanticGraph::Node>,
+                   public virtual NodeDispatcher
+      {
+      public:
+        Node ()
+        {
+          map (typeid (K), *this);
+        }
+
+        virtual void
+        trampoline (SemanticGraph::Node& n)
+        {
+          traverse (dynamic_cast<K&> (n));
+        }
+
+        virtual void
+        traverse (K&) = 0;
+      };
+
+      // Typed visit of one edge kind K.
+      template <typename K>
+      class Edge : public Traverser<SemanticGraph::Edge>,
+                   public virtual EdgeDispatcher
+      {
+      public:
+        Edge ()
+        {
+          map (typeid (K), *this);
+        }
+
+        virtual void
+        trampoline (SemanticGraph::Edge& e)
+        {
+          traverse (dynamic_cast<K&> (e));
+        }
+
+        virtual void
+        traverse (K&) = 0;
+      };
+
+
+      // Hands each edge of [b, e), as an edge, to d.
+      template <typename I>
+      inline void
+      iterate_and_traverse (I b, I e, Dispatcher<SemanticGraph::Edge>& d)
+      {
+        for (; b != e; ++b)
+          d.traverse (**b);
+      }
+
+
+      // The walk of a list step X(n): X_none alone for an empty list;
+      // otherwise X_pre, each edge to d with comma between two edges, and
+      // X_post. The hooks come in as calls back into the traverser, so
+      // overrides take effect.
+      template <typename I, typename Pre, typename Comma, typename Post,
+                typename None>
+      inline void
+      walk_list (I b, I e, Dispatcher<SemanticGraph::Edge>& d,
+                 Pre pre, Comma comma, Post post, None none)
+      {
+        if (b == e)
+        {
+          none ();
+          return;
+        }
+
+        pre ();
+
+        for (;;)
+        {
+          d.traverse (**b);
+
+          if (++b == e)
+            break;
+
+          comma ();
+        }
+
+        post ();
+      }
+
+
+      // Edge traversers: each hands the node at the edge's right end to
+      // its own node dispatcher.
+      //
+      struct Belongs : Edge<SemanticGraph::Belongs>
+      {
+        virtual void
+        traverse (SemanticGraph::Belongs& e)
+        {
+          node_traverser ().traverse (e.type ());
+        }
+      };
+
+      struct Defines : Edge<SemanticGraph::Defines>
+      {
+        virtual void
+        traverse (SemanticGraph::Defines& e)
+        {
+          node_traverser ().traverse (e.named ());
+        }
+      };
+
+      struct Mentions : Edge<SemanticGraph::Mentions>
+      {
+        virtual void
+        traverse (SemanticGraph::Mentions& e)
+        {
+          node_traverser ().traverse (e.named ());
+        }
+      };
+
+      struct Inherits : Edge<SemanticGraph::Inherits>
+      {
+        virtual void
+        traverse (SemanticGraph::Inherits& e)
+        {
+          node_traverser ().traverse (e.inheritee ());
+        }
+      };
+
+      struct Supports : Edge<SemanticGraph::Supports>
+      {
+        virtual void
+        traverse (SemanticGraph::Supports& e)
+        {
+          node_traverser ().traverse (e.supportee ());
+        }
+      };
+
+
+      // Named kinds that passes treat as a whole; the visit is theirs.
+      //
+      struct Nameable : Node<SemanticGraph::Nameable>
+      {
+        virtual void
+        traverse (SemanticGraph::Nameable&) = 0;
+      };
+
+      struct Type : Node<SemanticGraph::Type>
+      {
+        virtual void
+        traverse (SemanticGraph::Type&) = 0;
+      };
+    }
+  }
+}
+
+#endif
