@@ -1,0 +1,31 @@
+#ifndef NORVANE_IDL2_SEMANTIC_ACTION_MEMBER_HPP
+#define NORVANE_IDL2_SEMANTIC_ACTION_MEMBER_HPP
+
+#include "Norvane/IDL2/SemanticAction/Elements.hpp"
+
+namespace Norvane
+{
+  namespace IDL2
+  {
+    namespace SemanticAction
+    {
+      class Member
+      {
+      public:
+        virtual void
+        type (IdentifierPtr const& id) = 0;
+
+        virtual void
+        name (SimpleIdentifierPtr const& id) = 0;
+
+        virtual void
+        end () = 0;
+
+      protected:
+        ~Member () {}
+      };
+    }
+  }
+}
+
+#endif

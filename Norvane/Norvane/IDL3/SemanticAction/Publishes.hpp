@@ -1,0 +1,28 @@
+#ifndef NORVANE_IDL3_SEMANTIC_ACTION_PUBLISHES_HPP
+#define NORVANE_IDL3_SEMANTIC_ACTION_PUBLISHES_HPP
+
+#include "Norvane/IDL2/SemanticAction/Elements.hpp"
+
+namespace Norvane
+{
+  namespace IDL3
+  {
+    namespace SemanticAction
+    {
+      class Publishes
+      {
+      public:
+        virtual void
+        type (IDL2::IdentifierPtr const& id) = 0;
+
+        virtual void
+        name (IDL2::SimpleIdentifierPtr const& id) = 0;
+
+      protected:
+        ~Publishes () {}
+      };
+    }
+  }
+}
+
+#endif
