@@ -31,7 +31,7 @@ BEGIN {
     print "  eventtype Tick { public long stamp; private string note; };"
     print "  component Worker supports Base"
     print "  {"
-    print "    provides Service service;"
+    print "    provides Service facet;"
     print "    uses Service peer;"
     print "    uses multiple Service peers;"
     print "    emits Tick ticked;"

@@ -1,6 +1,7 @@
 #include <iostream>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include <boost/filesystem.hpp>
 #include <boost/filesystem/fstream.hpp>
@@ -9,9 +10,24 @@
 #include "CodeGenerationKit/CommandLineParser.hpp"
 #include "CodeGenerationKit/Usage.hpp"
 
+#include "Norvane/CompilerElements/Context.hpp"
+#include "Norvane/CompilerElements/Diagnostic.hpp"
 #include "Norvane/CompilerElements/Preprocessor.hpp"
 #include "Norvane/CompilerElements/PreprocessorToken.hpp"
 #include "Norvane/CompilerElements/TokenStream.hpp"
+
+#include "Norvane/IDL2/Parsing.hpp"
+#include "Norvane/IDL2/SemanticGraph/Name.hpp"
+#include "Norvane/IDL2/SemanticGraph/Translation.hpp"
+#include "Norvane/IDL2/Token.hpp"
+
+#include "Norvane/CIDL/LexicalAnalyzer.hpp"
+#include "Norvane/CIDL/Parser.hpp"
+#include "Norvane/CIDL/SemanticAction/Impl/Factory.hpp"
+
+#include "ErrorDetector.hpp"
+#include "RepositoryIdGenerator.hpp"
+#include "SizeTypeCalculator.hpp"
 
 using std::cerr;
 using std::endl;
@@ -87,6 +103,28 @@ namespace
     return true;
   }
 
+  // Every option named I gives its value; any other option whose name
+  // begins with I gives the rest of its name (-Isrc).
+  std::vector<boost::filesystem::path>
+  include_search_paths (CommandLine const& cl)
+  {
+    std::vector<boost::filesystem::path> paths;
+
+    for (CommandLine::Options::const_iterator i (cl.options.begin ());
+         i != cl.options.end ();
+         ++i)
+    {
+      std::string name (i->name ());
+
+      if (name == "I")
+        paths.push_back (boost::filesystem::path (i->value_));
+      else if (!name.empty () && name[0] == 'I')
+        paths.push_back (boost::filesystem::path (name.substr (1)));
+    }
+
+    return paths;
+  }
+
   int
   run (int argc, char* argv[])
   {
@@ -109,8 +147,9 @@ namespace
       return 0;
     }
 
-    // The back-end pass objects are made here, before the usage, which
-    // asks the generators for their options.
+    // Made before the usage, which asks the generators for their options.
+    SizeTypeCalculator size_type_calculator;
+    RepositoryIdGenerator repository_id_generator;
 
     if (cl.get_value ("help", false) || cl.get_value ("help-html", false))
     {
@@ -149,8 +188,63 @@ namespace
       return 0;
     }
 
-    // The front end (lexing and parsing the preprocessor's output into the
-    // semantic graph) and the back-end passes run from here.
+    Diagnostic::Stream dout;
+
+    // From here on, anything written to standard error fails the input. The
+    // swap is declared after the detector, so the previous buffer is back in
+    // place before the detector goes, on every road out of this function.
+    ErrorDetector detector (*cerr.rdbuf ());
+    StreamBufferSwap detector_installed (cerr, detector);
+
+    Norvane::CIDL::LexicalAnalyzer lexer (pp);
+
+    Norvane::IDL2::TokenList token_stream;
+
+    for (;;)
+    {
+      Norvane::IDL2::TokenPtr token (lexer.next ());
+      token_stream.push_back (token);
+
+      if (Utility::ReferenceCounting::strict_cast<Norvane::IDL2::EndOfStream> (
+            token) != 0)
+        break;
+    }
+
+    if (token_stream.size () < 2)
+    {
+      // Read before writing the line below, which passes the detector too:
+      // lexer complaints about an input with no tokens still fail the run.
+      bool failed (detector.error ());
+      cerr << "no tokens produced so nothing to parse" << endl;
+      return failed ? 1 : 0;
+    }
+
+    Norvane::IDL2::SemanticGraph::TranslationUnit tu;
+    Norvane::CompilerElements::Context context;
+
+    context.set ("file-path", file_path);
+    context.set ("trace-semantic-action",
+                 cl.get_value ("trace-semantic-actions", false));
+    context.set ("include-search-paths", include_search_paths (cl));
+
+    // Lets the parser tell whether anything at all was reported so far.
+    context.set (Norvane::IDL2::Parsing::output_probe_key,
+                 Norvane::IDL2::Parsing::OutputProbe (
+                   [&detector] () { return detector.error (); }));
+
+    Norvane::CIDL::SemanticAction::Impl::Factory actions (context, dout, tu);
+    Norvane::CIDL::Parser parser (context, dout, lexer, actions);
+
+    boost::spirit::classic::parse (token_stream.begin (),
+                                   token_stream.end (),
+                                   parser.start ());
+
+    if (dout.error_count () != 0) return 1;
+    if (detector.error ()) return 1;
+
+    size_type_calculator.calculate (tu);
+
+    if (!repository_id_generator.generate (tu)) return 1;
 
     return 0;
   }
@@ -167,6 +261,10 @@ main (int argc, char* argv[])
   catch (std::bad_cast const&)
   {
     cerr << "bad cast exception" << endl;
+  }
+  catch (Norvane::IDL2::SemanticGraph::InvalidName const&)
+  {
+    cerr << "invalid name exception" << endl;
   }
   catch (...)
   {
