@@ -1,10 +1,10 @@
 #include "RepositoryIdGenerator.hpp"
 
-#include <sstream>
 #include <string>
 
 #include "Norvane/CompilerElements/Diagnostic.hpp"
 
+#include "Norvane/IDL2/SemanticGraph/Cast.hpp"
 #include "Norvane/IDL2/SemanticGraph/Elements.hpp"
 #include "Norvane/IDL2/SemanticGraph/Interface.hpp"
 #include "Norvane/IDL2/SemanticGraph/TypeId.hpp"
@@ -46,18 +46,17 @@ namespace
          i != n.named_end ();
          ++i)
     {
-      if (dynamic_cast<SG::Defines*> (*i)) return &(*i)->scope ();
+      if (SG::graph_cast<SG::Defines> (*i)) return &(*i)->scope ();
     }
 
     return 0;
   }
 
+  // What writing the name to a stream gives.
   std::string
   name_to_string (SG::Name const& n)
   {
-    std::ostringstream os;
-    os << n;
-    return os.str ();
+    return n.str ();
   }
 
   void

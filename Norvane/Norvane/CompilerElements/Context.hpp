@@ -1,7 +1,9 @@
 #ifndef NORVANE_COMPILER_ELEMENTS_CONTEXT_HPP
 #define NORVANE_COMPILER_ELEMENTS_CONTEXT_HPP
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "Utility/Hetero/Container.hpp"
@@ -12,9 +14,14 @@ namespace Norvane
   {
     // Key-value store: a key is written with one type and must always be
     // read and rewritten with that type.
+    //
+    // Every graph node and edge has one and most stay empty, so the map is
+    // made by the first set. Keys are compared as given, without making a
+    // string of them.
     class Context
     {
-      typedef std::map<std::string, Utility::Hetero::Container> Map;
+      typedef std::map<std::string, Utility::Hetero::Container, std::less<> >
+      Map;
 
     public:
       class NotFound {};
@@ -26,15 +33,17 @@ namespace Norvane
       std::size_t
       count (char const* key) const
       {
-        return map_.count (key);
+        return map_ ? map_->count (key) : 0;
       }
 
       template <typename T>
       T const&
       get (char const* key) const
       {
-        Map::const_iterator i (map_.find (key));
-        if (i == map_.end ()) throw NotFound ();
+        if (!map_) throw NotFound ();
+
+        Map::const_iterator i (map_->find (key));
+        if (i == map_->end ()) throw NotFound ();
 
         try
         {
@@ -52,8 +61,10 @@ namespace Norvane
       T
       get (char const* key, T const& def) const
       {
-        Map::const_iterator i (map_.find (key));
-        if (i == map_.end ()) return def;
+        if (!map_) return def;
+
+        Map::const_iterator i (map_->find (key));
+        if (i == map_->end ()) return def;
 
         try
         {
@@ -69,8 +80,10 @@ namespace Norvane
       void
       set (char const* key, T const& value)
       {
+        if (!map_) map_.reset (new Map);
+
         std::pair<Map::iterator, bool> r (
-          map_.insert (Map::value_type (key, value)));
+          map_->insert (Map::value_type (key, value)));
 
         if (r.second) return;
 
@@ -90,7 +103,7 @@ namespace Norvane
       Context& operator= (Context const&);
 
     private:
-      Map map_;
+      std::unique_ptr<Map> map_;
     };
   }
 }

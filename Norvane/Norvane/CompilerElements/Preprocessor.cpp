@@ -4,6 +4,7 @@
 #include <iostream>
 #include <locale>
 #include <string>
+#include <vector>
 
 namespace Norvane
 {
@@ -11,7 +12,9 @@ namespace Norvane
   {
     namespace CPP
     {
-      class Preprocessor::PreprocessorImpl : public TokenStream<Token>
+      // Final, so that the preprocessor's next reaches it without a
+      // virtual call: it runs once for every character of the input.
+      class Preprocessor::PreprocessorImpl final : public TokenStream<Token>
       {
       public:
         explicit
@@ -20,19 +23,37 @@ namespace Norvane
               state (code),
               line (1),
               input (input_),
-              scan_stream (scan_copy)
+              line_pos (0),
+              scan_pos (0)
         {
         }
 
         virtual ~PreprocessorImpl () {}
 
         // The line reader: hands out one output line at a time, after the
-        // directive recogniser has seen it.
+        // directive recogniser has seen it. The line is kept in an array
+        // with a read position; it is handed out from the front.
         virtual Token
         next ()
         {
-          if (line_buffer.empty ())
+          if (line_pos == line_buffer.size ()) read_line ();
+
+          return line_buffer[line_pos++];
+        }
+
+      private:
+        // Reads the next output line. Kept out of line, so that handing out
+        // a character, which happens once for every one, stays short.
+#if defined(__GNUC__)
+        __attribute__ ((noinline))
+#endif
+        void
+        read_line ()
+        {
           {
+            line_buffer.clear ();
+            line_pos = 0;
+
             bool end (false);
 
             while (true)
@@ -47,7 +68,9 @@ namespace Norvane
                   break;
                 }
 
-                line_buffer.push_back (t);
+                // The same token, built in its place from its parts: a copy
+                // of the whole would wait for the parts just stored.
+                line_buffer.emplace_back (static_cast<char> (t), t.line ());
 
                 if (is (t, '\n')) break;
               }
@@ -65,10 +88,6 @@ namespace Norvane
 
             if (end) line_buffer.push_back (Token::eos);
           }
-
-          Token t (line_buffer.front ());
-          line_buffer.pop_front ();
-          return t;
         }
 
       private:
@@ -80,27 +99,6 @@ namespace Norvane
         };
 
         class EOS {};
-
-        class DequeStreamAdapter : public TokenStream<Token>
-        {
-        public:
-          explicit
-          DequeStreamAdapter (std::deque<Token>& d)
-              : d_ (d)
-          {
-          }
-
-          virtual Token
-          next ()
-          {
-            Token t (d_.front ());
-            d_.pop_front ();
-            return t;
-          }
-
-        private:
-          std::deque<Token>& d_;
-        };
 
       private:
         static bool
@@ -136,8 +134,12 @@ namespace Norvane
 
         // The character scanner. A backslash-newline starts it over; that is
         // a loop here so that a long run of continuations cannot exhaust the
-        // stack.
-        Token
+        // stack. Part of the line reader's loop, which then builds each
+        // character's token where it is kept instead of copying it there.
+#if defined(__GNUC__)
+        __attribute__ ((always_inline))
+#endif
+        inline Token
         next_token ()
         {
           while (true)
@@ -279,24 +281,21 @@ namespace Norvane
           }
         }
 
-        // Directive recogniser over a copy of the current line.
+        // Directive recogniser over the current line, read in place: it
+        // changes the line only once it has finished reading it. The end of
+        // the line reads as the end of the stream.
         Token
         scan_next ()
         {
-          Token t;
+          if (scan_pos == line_buffer.size ()) throw EOS ();
+          return line_buffer[scan_pos++];
+        }
 
-          if (!scan_pushback.empty ())
-          {
-            t = scan_pushback.front ();
-            scan_pushback.pop_front ();
-          }
-          else
-          {
-            t = scan_stream.next ();
-          }
-
-          if (t == Token::eos) throw EOS ();
-          return t;
+        // Gives back the token scan_next returned last.
+        void
+        scan_back ()
+        {
+          --scan_pos;
         }
 
         static bool
@@ -316,9 +315,7 @@ namespace Norvane
         void
         recognise ()
         {
-          scan_copy.assign (line_buffer.begin (), line_buffer.end ());
-          scan_copy.push_back (Token::eos);
-          scan_pushback.clear ();
+          scan_pos = 0;
 
           try
           {
@@ -340,7 +337,7 @@ namespace Norvane
                 t = scan_next ();
               }
 
-              scan_pushback.push_front (t);
+              scan_back ();
             }
 
             if (name == "include") scan_include ();
@@ -422,10 +419,9 @@ namespace Norvane
         TokenStream<char>& input;
         std::deque<int> char_pushback;
         std::deque<Token> pending;
-        std::deque<Token> line_buffer;
-        std::deque<Token> scan_copy;
-        DequeStreamAdapter scan_stream;
-        std::deque<Token> scan_pushback;
+        std::vector<Token> line_buffer;
+        std::vector<Token>::size_type line_pos;
+        std::vector<Token>::size_type scan_pos;
       };
 
 

@@ -2,6 +2,8 @@
 #define NORVANE_COMPILER_ELEMENTS_TOKEN_STREAM_HPP
 
 #include <istream>
+#include <streambuf>
+#include <string>
 
 namespace Norvane
 {
@@ -42,9 +44,26 @@ namespace Norvane
       {
       }
 
+      // What get () returns. While the stream is good and flushes no tied
+      // stream first, the character comes straight from its buffer, and
+      // the end sets the state get () would: get () does the same behind a
+      // sentry, once for every character of the input.
       virtual int
       next ()
       {
+        if (is_.rdstate () == std::ios_base::goodbit && is_.tie () == 0)
+        {
+          if (std::streambuf* b = is_.rdbuf ())
+          {
+            int const c (b->sbumpc ());
+
+            if (c == std::char_traits<char>::eof ())
+              is_.setstate (std::ios_base::eofbit | std::ios_base::failbit);
+
+            return c;
+          }
+        }
+
         return is_.get ();
       }
 

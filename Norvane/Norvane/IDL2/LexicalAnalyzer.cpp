@@ -1,5 +1,7 @@
 #include "Norvane/IDL2/LexicalAnalyzer.hpp"
 
+#include <algorithm>
+#include <cstring>
 #include <iostream>
 #include <limits>
 
@@ -25,6 +27,15 @@ namespace Norvane
         return c != eos () && static_cast<char> (c) == ch;
       }
 
+      // The whole text against a literal, without measuring the literal.
+      template <std::size_t N>
+      bool
+      equals (std::string const& s, char const (&literal)[N])
+      {
+        return s.size () == N - 1 &&
+          std::memcmp (s.data (), literal, N - 1) == 0;
+      }
+
       bool
       is_octal (char ch)
       {
@@ -40,7 +51,9 @@ namespace Norvane
 
     LexicalAnalyzer::
     LexicalAnalyzer (CharStream& is)
-        : locale_ ("C"), source_ (is)
+        : locale_ ("C"),
+          ctype_ (std::use_facet<std::ctype<char> > (locale_)),
+          source_ (is)
     {
       char const* const keywords[] = {
         "abstract", "attribute", "__binclude", "case", "const", "custom",
@@ -113,42 +126,94 @@ namespace Norvane
     // Character classes. Only the "C" classes count, so no byte of 0x80 or
     // above is a letter, digit or white space.
 
-    bool LexicalAnalyzer::
+    inline bool LexicalAnalyzer::
     is_space (CharToken const& c) const
     {
       return c != eos () &&
-        std::use_facet<std::ctype<char> > (locale_).is (
-          std::ctype_base::space, static_cast<char> (c));
+        ctype_.is (std::ctype_base::space, static_cast<char> (c));
     }
 
-    bool LexicalAnalyzer::
+    inline bool LexicalAnalyzer::
     is_alpha (CharToken const& c) const
     {
       return c != eos () &&
-        std::use_facet<std::ctype<char> > (locale_).is (
-          std::ctype_base::alpha, static_cast<char> (c));
+        ctype_.is (std::ctype_base::alpha, static_cast<char> (c));
     }
 
-    bool LexicalAnalyzer::
+    inline bool LexicalAnalyzer::
     is_digit (CharToken const& c) const
     {
       return c != eos () &&
-        std::use_facet<std::ctype<char> > (locale_).is (
-          std::ctype_base::digit, static_cast<char> (c));
+        ctype_.is (std::ctype_base::digit, static_cast<char> (c));
     }
 
-    bool LexicalAnalyzer::
+    inline bool LexicalAnalyzer::
     is_xdigit (CharToken const& c) const
     {
       return c != eos () &&
-        std::use_facet<std::ctype<char> > (locale_).is (
-          std::ctype_base::xdigit, static_cast<char> (c));
+        ctype_.is (std::ctype_base::xdigit, static_cast<char> (c));
     }
 
-    bool LexicalAnalyzer::
+    inline bool LexicalAnalyzer::
     is_name_char (CharToken const& c) const
     {
       return is_alpha (c) || is_digit (c) || is (c, '_');
+    }
+
+    // Lookup aids.
+
+    void LexicalAnalyzer::WordFilter::
+    update (std::set<std::string> const& words)
+    {
+      if (indexed_ == words.size ()) return;
+
+      std::fill (lengths_, lengths_ + 256, 0);
+      words_.clear ();
+
+      for (std::set<std::string>::const_iterator i (words.begin ());
+           i != words.end ();
+           ++i)
+      {
+        add (*i);
+        words_.insert (*i);
+      }
+
+      indexed_ = words.size ();
+    }
+
+    void LexicalAnalyzer::WordFilter::
+    update (std::map<std::string, IdentifierTreeNode> const& words)
+    {
+      if (indexed_ == words.size ()) return;
+
+      std::fill (lengths_, lengths_ + 256, 0);
+
+      for (std::map<std::string, IdentifierTreeNode>::const_iterator
+             i (words.begin ());
+           i != words.end ();
+           ++i)
+        add (i->first);
+
+      indexed_ = words.size ();
+    }
+
+    void LexicalAnalyzer::TableIndex::
+    update (std::set<std::string> const& set)
+    {
+      if (indexed_ == set.size ()) return;
+
+      for (std::size_t c (0); c < 256; ++c) by_char_[c].clear ();
+
+      // An empty entry would match no character.
+      for (std::set<std::string>::const_iterator i (set.begin ());
+           i != set.end ();
+           ++i)
+      {
+        if (!i->empty ())
+          by_char_[static_cast<unsigned char> ((*i)[0])].push_back (&*i);
+      }
+
+      indexed_ = set.size ();
     }
 
     // Character access.
@@ -228,22 +293,30 @@ namespace Norvane
     }
 
     std::string const* LexicalAnalyzer::
-    match_table (CharToken const& c, std::set<std::string> const& set)
+    match_table (CharToken const& c,
+                 std::set<std::string> const& set,
+                 TableIndex& index)
     {
       char const ch (static_cast<char> (c));
 
-      for (std::set<std::string>::const_iterator i (set.begin ());
-           i != set.end ();
+      // The entries whose first character is ch, in the set's order.
+      index.update (set);
+
+      std::vector<std::string const*> const& entries (
+        index.by_char_[static_cast<unsigned char> (ch)]);
+
+      for (std::vector<std::string const*>::const_iterator i (entries.begin ());
+           i != entries.end ();
            ++i)
       {
-        if ((*i)[0] != ch) continue;
+        std::string const& e (**i);
 
-        if (i->size () != 2) return &*i;
+        if (e.size () != 2) return &e;
 
-        if (is (peek (), (*i)[1]))
+        if (is (peek (), e[1]))
         {
           get ();
-          return &*i;
+          return &e;
         }
       }
 
@@ -257,7 +330,8 @@ namespace Norvane
 
       unsigned long line (c.line ());
 
-      if (std::string const* e = match_table (c, operator_set_))
+      if (std::string const* e =
+            match_table (c, operator_set_, operator_index_))
       {
         token = TokenPtr (new Operator (*e, line));
         return true;
@@ -273,7 +347,8 @@ namespace Norvane
 
       unsigned long line (c.line ());
 
-      if (std::string const* e = match_table (c, punctuation_set_))
+      if (std::string const* e =
+            match_table (c, punctuation_set_, punctuation_index_))
       {
         token = TokenPtr (new Punctuation (*e, line));
         return true;
@@ -349,33 +424,47 @@ namespace Norvane
         if (kind == plain) kind = relative;
       }
 
-      if (kind == absolute) return TokenPtr (new ScopedIdentifier (lexeme, line));
-      if (kind == relative) return TokenPtr (new Identifier (lexeme, line));
+      if (kind == absolute)
+        return TokenPtr (new ScopedIdentifier (std::move (lexeme), line));
 
-      if (keyword_set_.find (lexeme) != keyword_set_.end ())
-        return TokenPtr (new Keyword (lexeme, line));
+      if (kind == relative)
+        return TokenPtr (new Identifier (std::move (lexeme), line));
 
-      if (lexeme == "string" || lexeme == "wstring")
+      // Most words are neither keywords nor built-in type names; the
+      // filters tell so without a search.
+      keyword_filter_.update (keyword_set_);
+
+      if (keyword_filter_.may_hold (lexeme) &&
+          keyword_filter_.words_.count (lexeme) != 0)
+        return TokenPtr (new Keyword (std::move (lexeme), line));
+
+      if (equals (lexeme, "string") || equals (lexeme, "wstring"))
       {
         CharToken d (skip_space (get ()));
         ret (d);
 
-        if (is (d, '<')) return TokenPtr (new Keyword (lexeme, line));
+        if (is (d, '<'))
+          return TokenPtr (new Keyword (std::move (lexeme), line));
       }
 
-      std::map<std::string, IdentifierTreeNode>::const_iterator i (
-        identifier_tree_.children_.find (lexeme));
+      type_name_filter_.update (identifier_tree_.children_);
 
-      if (i != identifier_tree_.children_.end () &&
-          traverse_identifier_tree (lexeme, i->second))
+      if (type_name_filter_.may_hold (lexeme))
       {
-        return TokenPtr (new SimpleIdentifier (lexeme, line));
+        std::map<std::string, IdentifierTreeNode>::const_iterator i (
+          identifier_tree_.children_.find (lexeme));
+
+        if (i != identifier_tree_.children_.end () &&
+            traverse_identifier_tree (lexeme, i->second))
+        {
+          return TokenPtr (new SimpleIdentifier (std::move (lexeme), line));
+        }
       }
 
-      if (lexeme == "TRUE" || lexeme == "FALSE")
-        return TokenPtr (new BooleanLiteral (lexeme, line));
+      if (equals (lexeme, "TRUE") || equals (lexeme, "FALSE"))
+        return TokenPtr (new BooleanLiteral (std::move (lexeme), line));
 
-      return TokenPtr (new SimpleIdentifier (lexeme, line));
+      return TokenPtr (new SimpleIdentifier (std::move (lexeme), line));
     }
 
     bool LexicalAnalyzer::
@@ -443,8 +532,7 @@ namespace Norvane
     std::pair<char, std::size_t> LexicalAnalyzer::
     scan_char (char const* s)
     {
-      std::ctype<char> const& ct (
-        std::use_facet<std::ctype<char> > (locale_));
+      std::ctype<char> const& ct (ctype_);
 
       if (*s == '\0') throw Format ();
 
@@ -528,8 +616,7 @@ namespace Norvane
     std::uint64_t LexicalAnalyzer::
     scan_integer (std::string const& digits, unsigned short base)
     {
-      std::ctype<char> const& ct (
-        std::use_facet<std::ctype<char> > (locale_));
+      std::ctype<char> const& ct (ctype_);
 
       std::uint64_t const max (std::numeric_limits<std::uint64_t>::max ());
 

@@ -5,6 +5,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include <boost/spirit/include/classic_core.hpp>
 #include <boost/spirit/include/classic_exceptions.hpp>
@@ -38,6 +41,62 @@ namespace Norvane
 
       // Token matchers.
 
+      namespace Detail
+      {
+        // Whether the token is of class Type or of a class derived from it:
+        // what strict_cast to Type tells, without touching the count. The
+        // answer depends on the token's class alone and there are a dozen
+        // classes, while every token is tried against many matchers, so it
+        // is kept per class.
+        template <typename Type>
+        bool
+        is_a (Token const& t)
+        {
+          typedef std::pair<std::type_info const*, bool> Entry;
+          static std::vector<Entry> known;
+
+          std::type_info const* k (&typeid (t));
+
+          // Matchers are tried one after the other on the same token.
+          static Entry last (0, false);
+          if (last.first == k) return last.second;
+
+          for (typename std::vector<Entry>::const_iterator i (known.begin ());
+               i != known.end ();
+               ++i)
+          {
+            if (i->first == k)
+            {
+              last = *i;
+              return i->second;
+            }
+          }
+
+          bool const r (dynamic_cast<Type const*> (&t) != 0);
+          known.push_back (Entry (k, r));
+          last = known.back ();
+          return r;
+        }
+
+        // What strict_cast to Type gives for the token at i. Every token
+        // class derives from Token along a single line of public bases, so
+        // once the class is known to be a Type the plain conversion finds
+        // the Type part.
+        template <typename Type>
+        Utility::ReferenceCounting::StrictPtr<Type>
+        token_cast (Iterator i)
+        {
+          Token* t (i->in ());
+
+          if (t == 0 || !is_a<Type> (*t))
+            return Utility::ReferenceCounting::StrictPtr<Type> ();
+
+          t->add_ref ();
+          return Utility::ReferenceCounting::StrictPtr<Type> (
+            static_cast<Type*> (t));
+        }
+      }
+
       // One token of class Type whose lexeme is the given text.
       template <typename Type>
       class IdentityParser : public Spirit::parser<IdentityParser<Type> >
@@ -56,10 +115,11 @@ namespace Norvane
         {
           if (!scan.at_end ())
           {
-            Utility::ReferenceCounting::StrictPtr<Type> t (
-              Utility::ReferenceCounting::strict_cast<Type> (*scan));
+            // Read in place: the scanner's own access hands out a copy of
+            // the pointer, counted up and down again.
+            Token const* t (scan.first->in ());
 
-            if (t.in () != 0 && t->lexeme () == lexeme_)
+            if (t != 0 && Detail::is_a<Type> (*t) && t->lexeme () == lexeme_)
             {
               Iterator save (scan.first);
               ++scan;
@@ -87,10 +147,9 @@ namespace Norvane
         {
           if (!scan.at_end ())
           {
-            Utility::ReferenceCounting::StrictPtr<Type> t (
-              Utility::ReferenceCounting::strict_cast<Type> (*scan));
+            Token const* t (scan.first->in ());
 
-            if (t.in () != 0)
+            if (t != 0 && Detail::is_a<Type> (*t))
             {
               Iterator save (scan.first);
               ++scan;
@@ -144,8 +203,7 @@ namespace Norvane
         {
           typedef typename TypePtr::Type Type;
 
-          (obj_.*action_) (
-            Utility::ReferenceCounting::strict_cast<Type> (*begin));
+          (obj_.*action_) (Detail::token_cast<Type> (begin));
         }
 
       private:
@@ -174,9 +232,8 @@ namespace Norvane
           Iterator second (begin);
           ++second;
 
-          (obj_.*action_) (
-            Utility::ReferenceCounting::strict_cast<Type1> (*begin),
-            Utility::ReferenceCounting::strict_cast<Type2> (*second));
+          (obj_.*action_) (Detail::token_cast<Type1> (begin),
+                           Detail::token_cast<Type2> (second));
         }
 
       private:

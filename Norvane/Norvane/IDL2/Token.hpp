@@ -1,12 +1,16 @@
 #ifndef NORVANE_IDL2_TOKEN_HPP
 #define NORVANE_IDL2_TOKEN_HPP
 
+#include <cstddef>
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Utility/ReferenceCounting/ReferenceCounting.hpp"
+
+#include "Norvane/CompilerElements/Pool.hpp"
 
 namespace Norvane
 {
@@ -16,15 +20,39 @@ namespace Norvane
     class Token : public Utility::ReferenceCounting::DefaultImpl<>
     {
     protected:
-      Token (std::string lexeme, unsigned long line)
+      // A copy or, from a temporary, the text itself: each kind passes its
+      // lexeme down to here without a copy on every level.
+      Token (std::string const& lexeme, unsigned long line)
           : lexeme_ (lexeme), line_ (line)
+      {
+      }
+
+      Token (std::string&& lexeme, unsigned long line)
+          : lexeme_ (std::move (lexeme)), line_ (line)
       {
       }
 
     public:
       virtual ~Token () noexcept {}
 
-      std::string
+      // Tokens live in the memory kept for small objects: an input makes
+      // one per word and sign, and all of them stay to the end of the run.
+      static void*
+      operator new (std::size_t size)
+      {
+        return CompilerElements::Detail::allocate_small (size);
+      }
+
+      static void
+      operator delete (void* p, std::size_t size) noexcept
+      {
+        CompilerElements::Detail::deallocate_small (p, size);
+      }
+
+      // By reference: the parsers compare the lexemes of every token with
+      // many texts, and a token never changes. Copy it to keep it beyond
+      // the token.
+      std::string const&
       lexeme () const
       {
         return lexeme_;
@@ -63,7 +91,8 @@ namespace Norvane
       return o << t.in ();
     }
 
-    class EndOfStream : public Token
+    // Final: the driver and the parsers test every token for it.
+    class EndOfStream final : public Token
     {
     public:
       EndOfStream ()
@@ -77,8 +106,13 @@ namespace Norvane
     class Keyword : public Token
     {
     public:
-      Keyword (std::string lexeme, unsigned long line)
+      Keyword (std::string const& lexeme, unsigned long line)
           : Token (lexeme, line)
+      {
+      }
+
+      Keyword (std::string&& lexeme, unsigned long line)
+          : Token (std::move (lexeme), line)
       {
       }
     };
@@ -88,8 +122,13 @@ namespace Norvane
     class Punctuation : public Token
     {
     public:
-      Punctuation (std::string lexeme, unsigned long line)
+      Punctuation (std::string const& lexeme, unsigned long line)
           : Token (lexeme, line)
+      {
+      }
+
+      Punctuation (std::string&& lexeme, unsigned long line)
+          : Token (std::move (lexeme), line)
       {
       }
     };
@@ -99,8 +138,13 @@ namespace Norvane
     class Operator : public Token
     {
     public:
-      Operator (std::string lexeme, unsigned long line)
+      Operator (std::string const& lexeme, unsigned long line)
           : Token (lexeme, line)
+      {
+      }
+
+      Operator (std::string&& lexeme, unsigned long line)
+          : Token (std::move (lexeme), line)
       {
       }
     };
@@ -111,8 +155,13 @@ namespace Norvane
     class Identifier : public Token
     {
     public:
-      Identifier (std::string lexeme, unsigned long line)
+      Identifier (std::string const& lexeme, unsigned long line)
           : Token (lexeme, line)
+      {
+      }
+
+      Identifier (std::string&& lexeme, unsigned long line)
+          : Token (std::move (lexeme), line)
       {
       }
     };
@@ -122,8 +171,13 @@ namespace Norvane
     class SimpleIdentifier : public Identifier
     {
     public:
-      SimpleIdentifier (std::string lexeme, unsigned long line)
+      SimpleIdentifier (std::string const& lexeme, unsigned long line)
           : Identifier (lexeme, line)
+      {
+      }
+
+      SimpleIdentifier (std::string&& lexeme, unsigned long line)
+          : Identifier (std::move (lexeme), line)
       {
       }
     };
@@ -134,8 +188,13 @@ namespace Norvane
     class ScopedIdentifier : public Identifier
     {
     public:
-      ScopedIdentifier (std::string lexeme, unsigned long line)
+      ScopedIdentifier (std::string const& lexeme, unsigned long line)
           : Identifier (lexeme, line)
+      {
+      }
+
+      ScopedIdentifier (std::string&& lexeme, unsigned long line)
+          : Identifier (std::move (lexeme), line)
       {
       }
     };
@@ -146,8 +205,13 @@ namespace Norvane
     class Literal : public Token
     {
     protected:
-      Literal (std::string lexeme, unsigned long line)
+      Literal (std::string const& lexeme, unsigned long line)
           : Token (lexeme, line)
+      {
+      }
+
+      Literal (std::string&& lexeme, unsigned long line)
+          : Token (std::move (lexeme), line)
       {
       }
     };
@@ -157,8 +221,13 @@ namespace Norvane
     class BooleanLiteral : public Literal
     {
     public:
-      BooleanLiteral (std::string lexeme, unsigned long line)
+      BooleanLiteral (std::string const& lexeme, unsigned long line)
           : Literal (lexeme, line)
+      {
+      }
+
+      BooleanLiteral (std::string&& lexeme, unsigned long line)
+          : Literal (std::move (lexeme), line)
       {
       }
 
@@ -176,7 +245,7 @@ namespace Norvane
     {
     public:
       CharacterLiteral (char value, std::string lexeme, unsigned long line)
-          : Literal (lexeme, line), value_ (value)
+          : Literal (std::move (lexeme), line), value_ (value)
       {
       }
 
@@ -205,7 +274,7 @@ namespace Norvane
       IntegerLiteral (std::uint64_t value,
                       std::string lexeme,
                       unsigned long line)
-          : Literal (lexeme, line), value_ (value)
+          : Literal (std::move (lexeme), line), value_ (value)
       {
       }
 
@@ -232,7 +301,7 @@ namespace Norvane
     {
     public:
       StringLiteral (std::string value, std::string lexeme, unsigned long line)
-          : Literal (lexeme, line), value_ (value)
+          : Literal (std::move (lexeme), line), value_ (std::move (value))
       {
       }
 

@@ -1,6 +1,9 @@
 #ifndef UTILITY_REFERENCE_COUNTING_STRICT_PTR_HPP
 #define UTILITY_REFERENCE_COUNTING_STRICT_PTR_HPP
 
+#include <type_traits>
+#include <typeinfo>
+
 #include "Utility/ExH/Compound.hpp"
 #include "Utility/ExH/Logic/DescriptiveException.hpp"
 #include "Utility/ReferenceCounting/Interface.hpp"
@@ -41,6 +44,16 @@ namespace Utility
       StrictPtr (StrictPtr<Other> const& other)
           : ptr_ (add_ref (other.in ()))
       {
+      }
+
+      // Takes the other pointer's reference over and leaves it null: the
+      // object keeps exactly one reference per pointer that refers to it.
+      // Lets containers of pointers grow without counting every element
+      // up and down.
+      StrictPtr (StrictPtr&& other) noexcept
+          : ptr_ (other.ptr_)
+      {
+        other.ptr_ = 0;
       }
 
       ~StrictPtr () noexcept
@@ -133,7 +146,20 @@ namespace Utility
       S* source (s.in ());
       if (source == 0) return StrictPtr<D> ();
 
-      D* target (dynamic_cast<D*> (source));
+      D* target (0);
+
+      // Nothing derives from a final class, so only an object of exactly
+      // that class converts: the cheap test of the class settles a
+      // mismatch, the common answer where such casts ask "is it this one".
+      if constexpr (std::is_final<D>::value && std::is_polymorphic<S>::value)
+      {
+        if (typeid (*source) == typeid (D)) target = dynamic_cast<D*> (source);
+      }
+      else
+      {
+        target = dynamic_cast<D*> (source);
+      }
+
       if (target != 0) target->add_ref ();
 
       return StrictPtr<D> (target);

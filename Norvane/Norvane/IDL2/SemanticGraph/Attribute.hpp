@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "Norvane/CompilerElements/Pool.hpp"
 #include "Norvane/IDL2/SemanticGraph/Elements.hpp"
 #include "Norvane/IDL2/SemanticGraph/Exception.hpp"
 
@@ -78,7 +79,9 @@ namespace Norvane
       class ReadAttribute : public virtual Attribute
       {
       public:
-        typedef std::vector<GetRaises*> GetRaisesList;
+        typedef std::vector<GetRaises*,
+                            CompilerElements::SmallAllocator<GetRaises*> >
+        GetRaisesList;
         typedef GetRaisesList::const_iterator GetRaisesIterator;
 
       public:
@@ -159,7 +162,9 @@ namespace Norvane
       class WriteAttribute : public virtual Attribute
       {
       public:
-        typedef std::vector<SetRaises*> SetRaisesList;
+        typedef std::vector<SetRaises*,
+                            CompilerElements::SmallAllocator<SetRaises*> >
+        SetRaisesList;
         typedef SetRaisesList::const_iterator SetRaisesIterator;
 
       public:

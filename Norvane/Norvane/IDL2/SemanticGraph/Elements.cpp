@@ -1,5 +1,8 @@
 #include "Norvane/IDL2/SemanticGraph/Elements.hpp"
 
+#include "Norvane/IDL2/SemanticGraph/Cast.hpp"
+#include "Norvane/IDL2/SemanticGraph/Scratch.hpp"
+
 namespace Norvane
 {
   namespace IDL2
@@ -267,20 +270,39 @@ namespace Norvane
         // The chain of first namings is as deep as the input nests scopes,
         // so it is climbed in a loop rather than by recursion. The climb
         // stops at the first node that nothing names (a root), whose own
-        // scoped_name () starts the result.
+        // scoped_name () starts the result. A chain that comes back on
+        // itself is caught by a second pointer that waits at powers of two
+        // (Brent), which needs no record of the nodes passed. The nodes
+        // passed, innermost first, are kept on the stack while there are
+        // few; their names are joined on the way back down.
         //
-        std::vector<SimpleName> names;
-        std::set<Nameable const*> seen;
+        std::size_t const inline_nodes = 16;
+
+        Nameable const* nodes[inline_nodes];
+        std::vector<Nameable const*> more;
+        std::size_t count (0);
 
         Nameable const* n (this);
+        Nameable const* mark (this);
+        std::size_t steps (0), limit (1);
 
         while (!n->named_.empty ())
         {
-          if (!seen.insert (n).second)
+          if (count < inline_nodes) nodes[count] = n;
+          else more.push_back (n);
+          ++count;
+
+          n = &n->named_.front ()->scope ();
+
+          if (n == mark)
             throw NotAttached ("scoped name of a node that encloses itself");
 
-          names.push_back (n->name ());
-          n = &n->named_.front ()->scope ();
+          if (++steps == limit)
+          {
+            mark = n;
+            limit *= 2;
+            steps = 0;
+          }
         }
 
         if (n == this)
@@ -288,15 +310,16 @@ namespace Norvane
 
         std::string text (n->scoped_name ().str ());
 
-        for (std::vector<SimpleName>::reverse_iterator i (names.rbegin ());
-             i != names.rend ();
-             ++i)
+        for (std::size_t i (count); i-- > 0;)
         {
+          Nameable const* node (i < inline_nodes
+                                ? nodes[i]
+                                : more[i - inline_nodes]);
           text += "::";
-          text += i->str ();
+          text += node->name ().str ();
         }
 
-        return ScopedName (text);
+        return ScopedName (ScopedName::Adopt (), text);
       }
 
       void Nameable::
@@ -332,61 +355,118 @@ namespace Norvane
       {
       }
 
+      ScopedName Scope::
+      scoped_name () const
+      {
+        if (name_cache_ && name_cache_->top->named_.empty ())
+          return name_cache_->name;
+
+        ScopedName name (Nameable::scoped_name ());
+
+        // The top of the chain: the first node on it that nothing names.
+        Nameable const* top (this);
+        while (!top->named_.empty ()) top = &top->named_.front ()->scope ();
+
+        name_cache_.reset (new NameCache {name, top});
+        return name;
+      }
+
       Scope::NamesRange Scope::
       names (SimpleName const& name) const
       {
-        NameMap::const_iterator i (name_map_.find (name));
+        NamesList const* l (name_map_.find (name));
 
-        if (i == name_map_.end ())
+        if (l == 0)
           return NamesRange (names_.end (), names_.end ());
 
-        return NamesRange (i->second.begin (), i->second.end ());
+        return NamesRange (l->begin (), l->end ());
       }
 
       void Scope::
       lookup (Name const& name, NameableSet& result) const
+      {
+        lookup (name.begin (), name.end (), result);
+      }
+
+      void Scope::
+      lookup (Name::Iterator first,
+              Name::Iterator end,
+              NameableSet& result) const
       {
         // A work list instead of recursion: chains of bases and nested
         // scopes are as long as the input makes them. A scope is searched
         // for a given part at most once, which also ends cycles of Extends
         // edges.
         //
-        typedef std::pair<Scope const*, std::size_t> Item;
+        // Plain, so that the lists' slots cost nothing to set up.
+        struct Item
+        {
+          Scope const* scope;
+          std::size_t part;
 
-        Name::Iterator first (name.begin ());
-        std::size_t const parts (name.end () - first);
+          bool
+          operator== (Item const& o) const
+          {
+            return scope == o.scope && part == o.part;
+          }
 
-        std::vector<Item> work;
-        std::set<Item> seen;
+          bool
+          operator< (Item const& o) const
+          {
+            return scope < o.scope || (scope == o.scope && part < o.part);
+          }
+        };
 
-        work.push_back (Item (this, 0));
+        std::size_t const parts (end - first);
+
+        // The common question: one name, found in this scope or in a
+        // scope that extends nothing. The answer of the walk below, without
+        // its lists.
+        if (parts == 1)
+        {
+          NamesList const* m (name_map_.find (*first));
+
+          if (m != 0 && !m->empty ())
+          {
+            for (NamesIterator i (m->begin ()); i != m->end (); ++i)
+              result.insert (&(*i)->named ());
+
+            return;
+          }
+
+          if (extends_.empty ()) return;
+        }
+
+        Detail::InlineStack<Item, 16> work;
+        Detail::InlineSet<Item, 16> seen;
+
+        work.push (Item {this, 0});
 
         while (!work.empty ())
         {
-          Item item (work.back ());
-          work.pop_back ();
+          Item item (work.pop ());
 
-          if (!seen.insert (item).second) continue;
+          if (!seen.insert (item)) continue;
 
-          Scope const& s (*item.first);
-          std::size_t const k (item.second);
+          Scope const& s (*item.scope);
+          std::size_t const k (item.part);
 
-          NameMap::const_iterator m (s.name_map_.find (first[k]));
+          NamesList const* m (s.name_map_.find (first[k]));
 
-          if (m == s.name_map_.end () || m->second.empty ())
+          if (m == 0 || m->empty ())
           {
             // Pushed in reverse so that bases are searched in order.
             for (ExtendsList::const_reverse_iterator i (s.extends_.rbegin ());
                  i != s.extends_.rend ();
                  ++i)
             {
-              work.push_back (Item (&(*i)->extendee (), k));
+              work.push (Item {&(*i)->extendee (), k});
             }
 
             continue;
           }
 
-          NamesList const& edges (m->second);
+          NamesList const& edges (*m);
 
           if (k + 1 == parts)
           {
@@ -400,8 +480,8 @@ namespace Norvane
                i != edges.rend ();
                ++i)
           {
-            if (Scope* inner = dynamic_cast<Scope*> (&(*i)->named ()))
-              work.push_back (Item (inner, k + 1));
+            if (Scope* inner = graph_cast<Scope> (&(*i)->named ()))
+              work.push (Item {inner, k + 1});
           }
         }
       }

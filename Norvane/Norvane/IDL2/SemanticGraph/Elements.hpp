@@ -2,7 +2,10 @@
 #define NORVANE_IDL2_SEMANTIC_GRAPH_ELEMENTS_HPP
 
 #include <cstddef>
+#include <functional>
 #include <map>
+#include <memory>
+#include <string>
 #include <set>
 #include <utility>
 #include <vector>
@@ -12,8 +15,10 @@
 
 #include "Norvane/CompilerElements/Context.hpp"
 #include "Norvane/CompilerElements/Introspection.hpp"
+#include "Norvane/CompilerElements/Pool.hpp"
 
 #include "Norvane/IDL2/SemanticGraph/Name.hpp"
+#include "Norvane/IDL2/SemanticGraph/NameTable.hpp"
 
 namespace Norvane
 {
@@ -36,7 +41,11 @@ namespace Norvane
       class Specialized;
 
       // What lookup yields: each node once, in an order without meaning.
-      typedef std::set<Nameable*> NameableSet;
+      // Lookups make and drop such sets for every name the input uses.
+      typedef std::set<Nameable*,
+                       std::less<Nameable*>,
+                       CompilerElements::SmallAllocator<Nameable*> >
+      NameableSet;
 
       // Asked for an edge that was never attached: the name of a node that
       // no Names edge names, the type of an instance without its Belongs
@@ -55,6 +64,19 @@ namespace Norvane
       public:
         static Utility::Introspection::TypeInfo const&
         static_type_info ();
+
+        // Elements live in the memory kept for small objects.
+        static void*
+        operator new (std::size_t size)
+        {
+          return CompilerElements::Detail::allocate_small (size);
+        }
+
+        static void
+        operator delete (void* p, std::size_t size) noexcept
+        {
+          CompilerElements::Detail::deallocate_small (p, size);
+        }
 
         virtual
         ~Node ();
@@ -91,6 +113,19 @@ namespace Norvane
         static Utility::Introspection::TypeInfo const&
         static_type_info ();
 
+        // Elements live in the memory kept for small objects.
+        static void*
+        operator new (std::size_t size)
+        {
+          return CompilerElements::Detail::allocate_small (size);
+        }
+
+        static void
+        operator delete (void* p, std::size_t size) noexcept
+        {
+          CompilerElements::Detail::deallocate_small (p, size);
+        }
+
         virtual
         ~Edge ();
 
@@ -122,8 +157,12 @@ namespace Norvane
       //
       class Nameable : public virtual Node
       {
+        friend class Scope;
+
       public:
-        typedef std::vector<Names*> NamedList;
+        typedef std::vector<Names*,
+                            CompilerElements::SmallAllocator<Names*> >
+        NamedList;
         typedef NamedList::const_iterator NamedIterator;
 
       public:
@@ -180,11 +219,15 @@ namespace Norvane
       class Scope : public virtual Nameable
       {
       public:
-        typedef std::vector<Names*> NamesList;
+        typedef std::vector<Names*,
+                            CompilerElements::SmallAllocator<Names*> >
+        NamesList;
         typedef NamesList::const_iterator NamesIterator;
         typedef std::pair<NamesIterator, NamesIterator> NamesRange;
 
-        typedef std::vector<Extends*> ExtendsList;
+        typedef std::vector<Extends*,
+                            CompilerElements::SmallAllocator<Extends*> >
+        ExtendsList;
         typedef ExtendsList::const_iterator ExtendsIterator;
 
       public:
@@ -193,6 +236,12 @@ namespace Norvane
 
         virtual
         ~Scope ();
+
+        // As Nameable's; kept once made. The first namings of a chain never
+        // change once attached, so the name stays right as long as the
+        // scope at the top of the chain stays unnamed.
+        virtual ScopedName
+        scoped_name () const;
 
         NamesIterator
         names_begin () const
@@ -232,6 +281,13 @@ namespace Norvane
         NameableSet
         lookup (Name const& name) const;
 
+        // The same for the relative name that the parts [begin, end) of
+        // another name make, without building it; the range is not empty.
+        void
+        lookup (Name::Iterator begin,
+                Name::Iterator end,
+                NameableSet& result) const;
+
         void
         add_edge_left (Names& e);
 
@@ -247,11 +303,21 @@ namespace Norvane
         Scope ();
 
       private:
-        typedef std::map<SimpleName, NamesList> NameMap;
+        // Only ever searched by name, never walked: the Names list keeps
+        // the order.
+        typedef Detail::NameTable<NamesList> NameMap;
 
         ExtendsList extends_;
         NamesList names_;
         NameMap name_map_;
+
+        struct NameCache
+        {
+          ScopedName name;
+          Nameable const* top;
+        };
+
+        mutable std::unique_ptr<NameCache> name_cache_;
       };
 
 
@@ -260,7 +326,9 @@ namespace Norvane
       class Type : public virtual Nameable
       {
       public:
-        typedef std::vector<Belongs*> BelongsList;
+        typedef std::vector<Belongs*,
+                            CompilerElements::SmallAllocator<Belongs*> >
+        BelongsList;
         typedef BelongsList::const_iterator BelongsIterator;
 
       public:
@@ -332,7 +400,9 @@ namespace Norvane
       class Container : public virtual Node
       {
       public:
-        typedef std::vector<Contains*> ContainsList;
+        typedef std::vector<Contains*,
+                            CompilerElements::SmallAllocator<Contains*> >
+        ContainsList;
         typedef ContainsList::const_iterator ContainsIterator;
 
       public:

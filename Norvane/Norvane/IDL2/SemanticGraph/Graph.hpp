@@ -2,7 +2,7 @@
 #define NORVANE_IDL2_SEMANTIC_GRAPH_GRAPH_HPP
 
 #include <memory>
-#include <set>
+#include <deque>
 #include <string>
 #include <type_traits>
 
@@ -55,7 +55,9 @@ namespace Norvane
       }
 
       // Owns every node and edge it creates and destroys them all at its
-      // end, edges first. Nothing is ever removed before that.
+      // end, edges first. Nothing is ever removed before that, and each
+      // element is recorded once, when it is made, so plain sequences hold
+      // them: no walk reads them, and their order shows nowhere.
       template <typename N, typename E>
       class Graph
       {
@@ -86,7 +88,7 @@ namespace Norvane
         new_node ()
         {
           std::unique_ptr<T> n (new T);
-          nodes_.insert (n.get ());
+          nodes_.push_back (n.get ());
           return *n.release ();
         }
 
@@ -95,7 +97,7 @@ namespace Norvane
         new_node (A0 const& a0)
         {
           std::unique_ptr<T> n (new T (a0));
-          nodes_.insert (n.get ());
+          nodes_.push_back (n.get ());
           return *n.release ();
         }
 
@@ -104,7 +106,7 @@ namespace Norvane
         new_node (A0 const& a0, A1 const& a1)
         {
           std::unique_ptr<T> n (new T (a0, a1));
-          nodes_.insert (n.get ());
+          nodes_.push_back (n.get ());
           return *n.release ();
         }
 
@@ -142,7 +144,7 @@ namespace Norvane
           l.add_edge_left (e);
           r.add_edge_right (e);
 
-          edges_.insert (&e);
+          edges_.push_back (&e);
 
           return e;
         }
@@ -152,8 +154,10 @@ namespace Norvane
         Graph& operator= (Graph const&);
 
       private:
-        typedef std::set<N*> NodeSet;
-        typedef std::set<E*> EdgeSet;
+        // Blocks rather than one array, so that growing never copies the
+        // whole record nor holds it twice.
+        typedef std::deque<N*> NodeSet;
+        typedef std::deque<E*> EdgeSet;
 
         NodeSet nodes_;
         EdgeSet edges_;

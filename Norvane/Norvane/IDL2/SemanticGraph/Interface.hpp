@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "Norvane/CompilerElements/Pool.hpp"
 #include "Norvane/IDL2/SemanticGraph/Elements.hpp"
 
 namespace Norvane
@@ -14,7 +15,9 @@ namespace Norvane
       class Interface : public virtual Type, public virtual Scope
       {
       public:
-        typedef std::vector<Inherits*> InheritsList;
+        typedef std::vector<Inherits*,
+                            CompilerElements::SmallAllocator<Inherits*> >
+        InheritsList;
         typedef InheritsList::const_iterator InheritsIterator;
 
       public:

@@ -39,6 +39,13 @@ namespace Norvane
       }
 
       Name::
+      Name (Adopt, std::string& text)
+      {
+        text_.swap (text);
+        split ();
+      }
+
+      Name::
       Name (SimpleName const& name)
           : parts_ (1, name), text_ (name.str ())
       {
@@ -60,23 +67,49 @@ namespace Norvane
       void Name::
       split ()
       {
-        std::string::size_type start (0);
+        // One pass to count the parts and check them, one to cut them out.
+        // Only the first part may be empty (it marks an absolute name), and
+        // no part may hold a colon: a single colon, or three in a row, is
+        // malformed.
+        char const* const b (text_.data ());
+        std::size_t const n (text_.size ());
 
-        for (;;)
+        std::size_t count (1);
+
+        for (std::size_t i (0), start (0); i <= n; ++i)
         {
-          std::string::size_type pos (text_.find ("::", start));
+          bool const cut (i + 1 < n && b[i] == ':' && b[i + 1] == ':');
 
-          std::string part (
-            text_, start,
-            pos == std::string::npos ? std::string::npos : pos - start);
+          if (cut || i == n)
+          {
+            if (i == start && count > 1) throw InvalidName ();
 
-          // Only the first part may be empty: it marks an absolute name.
-          if (part.empty () && !parts_.empty ()) throw InvalidName ();
+            if (i == n) break;
 
-          parts_.push_back (SimpleName (part));
+            ++count;
+            start = i + 2;
+            ++i;
+            continue;
+          }
 
-          if (pos == std::string::npos) break;
-          start = pos + 2;
+          if (b[i] == ':') throw InvalidName ();
+        }
+
+        parts_.reserve (count);
+
+        for (std::size_t start (0);;)
+        {
+          std::size_t end (start);
+
+          while (end < n &&
+                 !(end + 1 < n && b[end] == ':' && b[end + 1] == ':'))
+            ++end;
+
+          parts_.push_back (SimpleName (SimpleName::Checked (),
+                                        std::string (b + start, end - start)));
+
+          if (end >= n) break;
+          start = end + 2;
         }
       }
 
@@ -92,6 +125,13 @@ namespace Norvane
       ScopedName::
       ScopedName (char const* text)
           : Name (text)
+      {
+        check ();
+      }
+
+      ScopedName::
+      ScopedName (Adopt a, std::string& text)
+          : Name (a, text)
       {
         check ();
       }

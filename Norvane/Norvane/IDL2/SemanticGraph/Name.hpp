@@ -3,6 +3,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Norvane
@@ -38,6 +39,17 @@ namespace Norvane
         operator< (SimpleName const& other) const
         {
           return text_ < other.text_;
+        }
+
+      private:
+        friend class Name;
+
+        // For a text already known to hold no colon.
+        struct Checked {};
+
+        SimpleName (Checked, std::string&& text)
+            : text_ (std::move (text))
+        {
         }
 
       private:
@@ -88,6 +100,12 @@ namespace Norvane
           return text_;
         }
 
+      protected:
+        // Takes the text over instead of copying it.
+        struct Adopt {};
+
+        Name (Adopt, std::string& text);
+
       private:
         void
         split ();
@@ -120,6 +138,11 @@ namespace Norvane
         simple_name () const;
 
       private:
+        // The one that builds scoped names from the graph's namings.
+        friend class Nameable;
+
+        ScopedName (Adopt, std::string& text);
+
         void
         check () const;
       };

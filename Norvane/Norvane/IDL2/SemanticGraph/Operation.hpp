@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Norvane/CompilerElements/Pool.hpp"
 #include "Norvane/IDL2/SemanticGraph/Elements.hpp"
 #include "Norvane/IDL2/SemanticGraph/Exception.hpp"
 
@@ -191,10 +192,14 @@ namespace Norvane
       class Operation : public virtual Nameable, public virtual Instance
       {
       public:
-        typedef std::vector<Receives*> ReceivesList;
+        typedef std::vector<Receives*,
+                            CompilerElements::SmallAllocator<Receives*> >
+        ReceivesList;
         typedef ReceivesList::const_iterator ReceivesIterator;
 
-        typedef std::vector<Raises*> RaisesList;
+        typedef std::vector<Raises*,
+                            CompilerElements::SmallAllocator<Raises*> >
+        RaisesList;
         typedef RaisesList::const_iterator RaisesIterator;
 
       public:

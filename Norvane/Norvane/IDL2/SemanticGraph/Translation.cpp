@@ -3,6 +3,9 @@
 #include <typeinfo>
 #include <vector>
 
+#include "Norvane/IDL2/SemanticGraph/Cast.hpp"
+#include "Norvane/IDL2/SemanticGraph/Scratch.hpp"
+
 namespace Norvane
 {
   namespace IDL2
@@ -165,27 +168,32 @@ namespace Norvane
       void TranslationRegion::
       lookup (ScopedName const& name, NameableSet& result) const
       {
-        bool const simple (name.simple ());
+        lookup (name.begin (), name.end (), result);
+      }
 
+      void TranslationRegion::
+      lookup (Name::Iterator begin,
+              Name::Iterator end,
+              NameableSet& result) const
+      {
         // Without its root part; a one-part name has no rest.
-        Name const rest (
-          simple ? Name (SimpleName ("")) : Name (name.begin () + 1, name.end ()));
+        bool const simple (end - begin == 1);
 
         // Included regions are searched with a work list: include chains are
         // as long as the input makes them. Each region is searched once.
-        std::vector<TranslationRegion const*> work;
-        std::set<TranslationRegion const*> seen;
+        Detail::InlineStack<TranslationRegion const*, 16> work;
+        Detail::InlineSet<TranslationRegion const*, 16> seen;
+        std::vector<TranslationRegion const*> included;
 
-        work.push_back (this);
+        work.push (this);
 
         while (!work.empty ())
         {
-          TranslationRegion const& r (*work.back ());
-          work.pop_back ();
+          TranslationRegion const& r (*work.pop ());
 
-          if (!seen.insert (&r).second) continue;
+          if (!seen.insert (&r)) continue;
 
-          std::vector<TranslationRegion const*> included;
+          included.clear ();
 
           for (ContainsIterator i (r.contains_begin ());
                i != r.contains_end ();
@@ -193,21 +201,29 @@ namespace Norvane
           {
             Node& element ((*i)->element ());
 
-            if (Root* root = dynamic_cast<Root*> (&element))
+            if (Root* root = graph_cast<Root> (&element))
             {
               if (simple)
                 result.insert (root);
               else
-                root->lookup (rest, result);
+                root->lookup (begin + 1, end, result);
             }
             else
             {
-              included.push_back (&dynamic_cast<TranslationRegion&> (element));
+              TranslationRegion* region (
+                graph_cast<TranslationRegion> (&element));
+              if (region == 0) throw std::bad_cast ();
+
+              included.push_back (region);
             }
           }
 
           // Reversed so that included regions are searched in include order.
-          work.insert (work.end (), included.rbegin (), included.rend ());
+          for (std::vector<TranslationRegion const*>::reverse_iterator
+                 i (included.rbegin ());
+               i != included.rend ();
+               ++i)
+            work.push (*i);
         }
       }
 
@@ -248,14 +264,117 @@ namespace Norvane
       lookup (ScopedName const& name) const
       {
         NameableSet result;
+        lookup (name.begin (), name.end (), result);
+        return result;
+      }
 
-        for (ContainsIterator i (contains_begin ()); i != contains_end (); ++i)
+      void TranslationUnit::
+      lookup (Name::Iterator begin,
+              Name::Iterator end,
+              NameableSet& result) const
+      {
+        // What the lookup of each region gives: its roots for the root's
+        // name alone, otherwise what the rest of the name denotes in each
+        // of them.
+        std::vector<Root*> const& roots (this->roots ().roots);
+
+        bool const simple (end - begin == 1);
+
+        for (std::vector<Root*>::const_iterator i (roots.begin ());
+             i != roots.end ();
+             ++i)
         {
-          dynamic_cast<TranslationRegion&> ((*i)->element ()).lookup (
-            name, result);
+          if (simple) result.insert (*i);
+          else (*i)->lookup (begin + 1, end, result);
+        }
+      }
+
+      TranslationUnit::Roots const& TranslationUnit::
+      roots () const
+      {
+        if (roots_)
+        {
+          bool valid (true);
+
+          for (std::vector<std::pair<Container const*, std::size_t> >::
+                 const_iterator i (roots_->walked.begin ());
+               valid && i != roots_->walked.end ();
+               ++i)
+          {
+            valid = std::size_t (i->first->contains_end () -
+                                 i->first->contains_begin ()) == i->second;
+          }
+
+          if (valid) return *roots_;
         }
 
-        return result;
+        // The walk of the regions' lookups: every region of the unit, then
+        // the regions each one includes, directly or through others, each
+        // once. An element that is neither a root nor a region ends it as
+        // it ends theirs.
+        std::unique_ptr<Roots> r (new Roots);
+
+        r->walked.push_back (
+          std::make_pair (static_cast<Container const*> (this),
+                          std::size_t (contains_end () - contains_begin ())));
+
+        for (ContainsIterator u (contains_begin ()); u != contains_end (); ++u)
+        {
+          TranslationRegion* top (
+            graph_cast<TranslationRegion> (&(*u)->element ()));
+
+          if (top == 0) throw std::bad_cast ();
+
+          Detail::InlineStack<TranslationRegion const*, 16> work;
+          Detail::InlineSet<TranslationRegion const*, 16> seen;
+          std::vector<TranslationRegion const*> included;
+
+          work.push (top);
+
+          while (!work.empty ())
+          {
+            TranslationRegion const& region (*work.pop ());
+
+            if (!seen.insert (&region)) continue;
+
+            r->walked.push_back (
+              std::make_pair (static_cast<Container const*> (&region),
+                              std::size_t (region.contains_end () -
+                                           region.contains_begin ())));
+
+            included.clear ();
+
+            for (ContainsIterator i (region.contains_begin ());
+                 i != region.contains_end ();
+                 ++i)
+            {
+              Node& element ((*i)->element ());
+
+              if (Root* root = graph_cast<Root> (&element))
+              {
+                r->roots.push_back (root);
+              }
+              else
+              {
+                TranslationRegion* inner (
+                  graph_cast<TranslationRegion> (&element));
+
+                if (inner == 0) throw std::bad_cast ();
+
+                included.push_back (inner);
+              }
+            }
+
+            for (std::vector<TranslationRegion const*>::reverse_iterator
+                   i (included.rbegin ());
+                 i != included.rend ();
+                 ++i)
+              work.push (*i);
+          }
+        }
+
+        roots_ = std::move (r);
+        return *roots_;
       }
 
 

@@ -1,7 +1,11 @@
 #ifndef NORVANE_IDL2_SEMANTIC_GRAPH_TRANSLATION_HPP
 #define NORVANE_IDL2_SEMANTIC_GRAPH_TRANSLATION_HPP
 
+#include <cstddef>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <boost/filesystem/path.hpp>
 
@@ -64,6 +68,14 @@ namespace Norvane
         NameableSet
         lookup (ScopedName const& name) const;
 
+        // The same for the scoped name that the parts [begin, end) of
+        // another scoped name make (begin is its root part), without
+        // building it.
+        void
+        lookup (Name::Iterator begin,
+                Name::Iterator end,
+                NameableSet& result) const;
+
         void
         add_edge_right (Contains& e);
       };
@@ -86,6 +98,30 @@ namespace Norvane
         // Every node that the name denotes in any region of the unit.
         NameableSet
         lookup (ScopedName const& name) const;
+
+        // The same, added to result, for the scoped name that the parts
+        // [begin, end) of another scoped name make (begin is its root part),
+        // without building it.
+        void
+        lookup (Name::Iterator begin,
+                Name::Iterator end,
+                NameableSet& result) const;
+
+      private:
+        // The roots of every region of the unit, as the regions' lookups
+        // find them, kept between lookups: every name the input uses is
+        // looked up in all of them. Contains lists only grow, so the roots
+        // are still these while each list that was walked has its length.
+        struct Roots
+        {
+          std::vector<Root*> roots;
+          std::vector<std::pair<Container const*, std::size_t> > walked;
+        };
+
+        Roots const&
+        roots () const;
+
+        mutable std::unique_ptr<Roots> roots_;
       };
 
 

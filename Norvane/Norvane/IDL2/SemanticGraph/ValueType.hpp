@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "Norvane/CompilerElements/Pool.hpp"
 #include "Norvane/IDL2/SemanticGraph/Elements.hpp"
 #include "Norvane/IDL2/SemanticGraph/Interface.hpp"
 #include "Norvane/IDL2/SemanticGraph/Operation.hpp"
@@ -16,10 +17,14 @@ namespace Norvane
       class ValueType : public virtual Type, public virtual Scope
       {
       public:
-        typedef std::vector<Inherits*> InheritsList;
+        typedef std::vector<Inherits*,
+                            CompilerElements::SmallAllocator<Inherits*> >
+        InheritsList;
         typedef InheritsList::const_iterator InheritsIterator;
 
-        typedef std::vector<Supports*> SupportsList;
+        typedef std::vector<Supports*,
+                            CompilerElements::SmallAllocator<Supports*> >
+        SupportsList;
         typedef SupportsList::const_iterator SupportsIterator;
 
       public:

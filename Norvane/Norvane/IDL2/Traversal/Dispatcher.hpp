@@ -4,6 +4,8 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Norvane/CompilerElements/Introspection.hpp"
@@ -72,12 +74,44 @@ namespace Norvane
         TypeInfoSet;
 
       public:
+        Dispatcher ()
+            : depth_ (0), stale_ (false)
+        {
+        }
+
+        // Registrations are copied; the resolved lists are not, they are
+        // rebuilt on demand.
+        Dispatcher (Dispatcher const& other)
+            : traversal_map_ (other.traversal_map_), depth_ (0), stale_ (false)
+        {
+        }
+
+        Dispatcher&
+        operator= (Dispatcher const& other)
+        {
+          if (this != &other)
+          {
+            traversal_map_ = other.traversal_map_;
+            invalidate ();
+          }
+
+          return *this;
+        }
+
         virtual ~Dispatcher () {}
 
         void
         map (Utility::Introspection::TypeId id, Traverser<T>& t)
         {
-          traversal_map_[id].push_back (&t);
+          std::pair<typename TraversalMap::iterator, bool> r (
+            traversal_map_.insert (
+              typename TraversalMap::value_type (id, Traversers ())));
+
+          r.first->second.push_back (&t);
+
+          // A kind with a list already keeps its place in every ranking,
+          // and the ranked walks read its list as it is now.
+          if (r.second) invalidate ();
         }
 
         TraversalMap const&
@@ -86,44 +120,49 @@ namespace Norvane
           return traversal_map_;
         }
 
+        // Which registered kinds run for e, and in what order, depends only
+        // on e's type record and on the set of registered kinds, so it is
+        // ranked once per record and kept until a kind is added.
         virtual void
         traverse (T& e)
         {
-          using Utility::Introspection::TypeInfo;
+          Utility::Introspection::TypeInfo const& ti (e.type_info ());
 
-          LevelMap levels;
-          unsigned long max (compute_levels (e.type_info (), 0, levels));
-
-          for (unsigned long l (0); l < max + 1; ++l)
+          if (stale_ && depth_ == 0)
           {
-            TypeInfoSet covered;
+            resolved_.clear ();
+            stale_ = false;
+          }
 
-            for (typename LevelMap::const_iterator i (levels.begin ());
-                 i != levels.end ();
-                 ++i)
-            {
-              if (i->second != l)
-                continue;
+          Depth depth (depth_);
 
-              typename TraversalMap::const_iterator t (
-                traversal_map_.find (i->first.id ()));
+          if (stale_)
+          {
+            // Registrations changed under a walk of this dispatcher, whose
+            // lists must stay alive: rank afresh until the walk is over.
+            traverse_ranked (e, ti);
+            return;
+          }
 
-              if (t == traversal_map_.end ())
-                continue;
+          typename ResolvedMap::iterator i (resolved_.find (&ti));
 
-              // Indexed so that a registration made from inside a
-              // trampoline cannot invalidate the walk.
-              Traversers const& list (t->second);
-              for (typename Traversers::size_type k (0); k < list.size (); ++k)
-                list[k]->trampoline (e);
+          if (i == resolved_.end ())
+          {
+            Lists lists;
+            resolve (ti, lists);
+            i = resolved_.insert (
+              typename ResolvedMap::value_type (&ti, lists)).first;
+          }
 
-              flatten_tree (i->first, covered);
-            }
-
-            for (typename TypeInfoSet::const_iterator i (covered.begin ());
-                 i != covered.end ();
-                 ++i)
-              levels.erase (*i);
+          // Neither the ranking nor the lists are released while a walk is
+          // on, and the lists are indexed, so that a registration made from
+          // inside a trampoline cannot invalidate the walk.
+          Lists const& lists (i->second);
+          for (typename Lists::size_type l (0); l < lists.size (); ++l)
+          {
+            Traversers const& list (*lists[l]);
+            for (typename Traversers::size_type k (0); k < list.size (); ++k)
+              list[k]->trampoline (e);
           }
         }
 
@@ -170,7 +209,110 @@ namespace Norvane
         }
 
       private:
+        // Ranks ti's kinds and walks them level by level: at each level the
+        // registered kinds, in type-identifier order, give their lists, and
+        // each covers itself and all its bases for the levels after.
+        template <typename F>
+        void
+        walk_ranked (Utility::Introspection::TypeInfo const& ti, F call) const
+        {
+          LevelMap levels;
+          unsigned long max (compute_levels (ti, 0, levels));
+
+          for (unsigned long l (0); l < max + 1; ++l)
+          {
+            TypeInfoSet covered;
+
+            for (typename LevelMap::const_iterator i (levels.begin ());
+                 i != levels.end ();
+                 ++i)
+            {
+              if (i->second != l)
+                continue;
+
+              typename TraversalMap::const_iterator t (
+                traversal_map_.find (i->first.id ()));
+
+              if (t == traversal_map_.end ())
+                continue;
+
+              call (t->second);
+
+              flatten_tree (i->first, covered);
+            }
+
+            for (typename TypeInfoSet::const_iterator i (covered.begin ());
+                 i != covered.end ();
+                 ++i)
+              levels.erase (*i);
+          }
+        }
+
+        // The lists of the kinds that run for ti, in call order.
+        typedef std::vector<Traversers const*> Lists;
+
+        void
+        resolve (Utility::Introspection::TypeInfo const& ti,
+                 Lists& out) const
+        {
+          walk_ranked (ti, [&out] (Traversers const& list)
+          {
+            out.push_back (&list);
+          });
+        }
+
+        void
+        traverse_ranked (T& e, Utility::Introspection::TypeInfo const& ti)
+        {
+          walk_ranked (ti, [&e] (Traversers const& list)
+          {
+            for (typename Traversers::size_type k (0); k < list.size (); ++k)
+              list[k]->trampoline (e);
+          });
+        }
+
+        void
+        invalidate ()
+        {
+          if (depth_ == 0) resolved_.clear ();
+          else stale_ = true;
+        }
+
+        // Counts the traverse calls in progress on this dispatcher, whatever
+        // leaves them.
+        class Depth
+        {
+        public:
+          explicit
+          Depth (unsigned long& d)
+              : d_ (d)
+          {
+            ++d_;
+          }
+
+          ~Depth ()
+          {
+            --d_;
+          }
+
+        private:
+          Depth (Depth const&);
+          Depth& operator= (Depth const&);
+
+          unsigned long& d_;
+        };
+
+        // Keyed by the record's address: records are static and never
+        // change once elements carry them. Node-based, so a ranking stays
+        // put while others are added.
+        typedef std::unordered_map<Utility::Introspection::TypeInfo const*,
+                                   Lists>
+        ResolvedMap;
+
         TraversalMap traversal_map_;
+        ResolvedMap resolved_;
+        unsigned long depth_;
+        bool stale_;
       };
 
       // Copies into `to` every registration that `from` holds now, in map

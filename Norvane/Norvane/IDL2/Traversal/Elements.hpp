@@ -3,6 +3,7 @@
 
 #include <typeinfo>
 
+#include "Norvane/IDL2/SemanticGraph/Cast.hpp"
 #include "Norvane/IDL2/SemanticGraph/Elements.hpp"
 
 #include "Norvane/IDL2/Traversal/Dispatcher.hpp"
@@ -77,10 +78,14 @@ namespace Norvane
           map (typeid (K), *this);
         }
 
+        // The platform's dynamic cast, answered from memory after the
+        // first element of each class (see graph_cast).
         virtual void
         trampoline (SemanticGraph::Node& n)
         {
-          traverse (dynamic_cast<K&> (n));
+          K* k (SemanticGraph::graph_cast<K> (&n));
+          if (k == 0) throw std::bad_cast ();
+          traverse (*k);
         }
 
         virtual void
@@ -101,7 +106,9 @@ namespace Norvane
         virtual void
         trampoline (SemanticGraph::Edge& e)
         {
-          traverse (dynamic_cast<K&> (e));
+          K* k (SemanticGraph::graph_cast<K> (&e));
+          if (k == 0) throw std::bad_cast ();
+          traverse (*k);
         }
 
         virtual void

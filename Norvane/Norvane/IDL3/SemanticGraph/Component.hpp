@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "Norvane/CompilerElements/Pool.hpp"
 #include "Norvane/IDL2/SemanticGraph/Elements.hpp"
 #include "Norvane/IDL2/SemanticGraph/Interface.hpp"
 #include "Norvane/IDL3/SemanticGraph/Elements.hpp"
@@ -18,7 +19,9 @@ namespace Norvane
       class Component : public virtual Type, public virtual Scope
       {
       public:
-        typedef std::vector<Supports*> SupportsList;
+        typedef std::vector<Supports*,
+                            CompilerElements::SmallAllocator<Supports*> >
+        SupportsList;
         typedef SupportsList::const_iterator SupportsIterator;
 
       public:

@@ -1,5 +1,7 @@
 #include "Norvane/CIDL/SemanticAction/Impl/HomeExecutor.hpp"
 
+#include "Norvane/IDL2/SemanticAction/Impl/Resolution.hpp"
+
 namespace Norvane
 {
   namespace CIDL
@@ -13,6 +15,16 @@ namespace Norvane
 
         using IDL2::IdentifierPtr;
         using IDL2::SimpleIdentifierPtr;
+
+        namespace
+        {
+          SpecificationTexts const implementation = {
+            "implements",
+            "home",
+            "attempt to implement forward-declared home ",
+            "implementation of forward-declared home is illegal",
+            0};
+        }
 
         HomeExecutor::
         HomeExecutor (Context& c)
@@ -42,14 +54,11 @@ namespace Norvane
         {
           trace ("implements ", id);
 
-          Name name (id->lexeme ());
-          ScopedName from (ctx.scope->scoped_name ());
-
           managed_component = 0;
 
-          try
-          {
-            try
+          Resolution (ctx).specification (
+            id, implementation,
+            [&] (ScopedName const& from, Name const& name)
             {
               SemanticGraph::Home& h (
                 resolve<SemanticGraph::Home> (from, name, Flags::defined));
@@ -63,33 +72,7 @@ namespace Norvane
                 h.manages ()->managee ());
 
               ctx.translation_unit.new_edge<Implements> (*executor_node, h);
-            }
-            catch (Resolve const&)
-            {
-              std::cerr << "error: invalid implements specification"
-                        << std::endl;
-              throw;
-            }
-          }
-          catch (NotFound const&)
-          {
-            std::cerr << "no home with name '" << name
-                      << "' visible from scope '" << from << "'"
-                      << std::endl;
-          }
-          catch (WrongType const&)
-          {
-            std::cerr << "incompatible type in implements specification"
-                      << std::endl;
-          }
-          catch (NotDefined const& e)
-          {
-            std::cerr << "attempt to implement forward-declared home "
-                      << e.name () << std::endl;
-
-            std::cerr << "implementation of forward-declared home is "
-                      << "illegal" << std::endl;
-          }
+            });
         }
 
         void HomeExecutor::

@@ -1,6 +1,7 @@
 #include "Norvane/IDL2/SemanticAction/Impl/Attribute.hpp"
 
 #include "Norvane/IDL2/SemanticGraph/Exception.hpp"
+#include "Norvane/IDL2/SemanticAction/Impl/Resolution.hpp"
 
 namespace Norvane
 {
@@ -11,6 +12,15 @@ namespace Norvane
       namespace Impl
       {
         using namespace SemanticGraph;
+
+        namespace
+        {
+          DeclarationTexts const attribute_texts = {
+            "attribute",
+            "type",
+            "a type declaration",
+            "using non-type as an attribute type is illegal"};
+        }
 
         Attribute::
         Attribute (Context& c)
@@ -45,44 +55,10 @@ namespace Norvane
         {
           trace ("", id);
 
-          Name name (id->lexeme ());
-          ScopedName from (ctx.scope->scoped_name ());
-
           attribute_type = 0;
 
-          try
-          {
-            try
-            {
-              attribute_type = &resolve<Type> (from, name, Flags::complete);
-            }
-            catch (Resolve const&)
-            {
-              std::cerr << "error: invalid attribute declaration"
-                        << std::endl;
-              throw;
-            }
-          }
-          catch (NotFound const&)
-          {
-            std::cerr << "no type with name '" << name
-                      << "' visible from scope '" << from << "'"
-                      << std::endl;
-          }
-          catch (WrongType const&)
-          {
-            std::cerr << "declaration with name '" << name
-                      << "' visible from scope '" << from
-                      << "' is not a type declaration" << std::endl;
-
-            std::cerr << "using non-type as an attribute type is illegal"
-                      << std::endl;
-          }
-          catch (NotComplete const& e)
-          {
-            std::cerr << "type '" << e.name () << "' is not complete"
-                      << std::endl;
-          }
+          attribute_type = Resolution (ctx).declared<Type> (
+            id, attribute_texts, Flags::complete);
         }
 
         void Attribute::
@@ -94,56 +70,21 @@ namespace Norvane
 
           if (read_only)
           {
-            attribute_node = &ctx.translation_unit.new_node<ReadAttribute> ();
+            attribute_node =
+              &define_instance<ReadAttribute> (ctx, id, *attribute_type);
           }
           else
           {
             attribute_node =
-              &ctx.translation_unit.new_node<ReadWriteAttribute> ();
+              &define_instance<ReadWriteAttribute> (ctx, id, *attribute_type);
           }
-
-          ctx.translation_unit.new_edge<Belongs> (
-            *attribute_node, *attribute_type);
-
-          ctx.translation_unit.new_edge<Defines> (
-            *ctx.scope, *attribute_node, SimpleName (id->lexeme ()));
         }
 
         SemanticGraph::Exception* Attribute::
         raised (IdentifierPtr const& id)
         {
-          Name name (id->lexeme ());
-          ScopedName from (ctx.scope->scoped_name ());
-
-          try
-          {
-            try
-            {
-              return &resolve<SemanticGraph::Exception> (from, name);
-            }
-            catch (Resolve const&)
-            {
-              std::cerr << "error: invalid raises declaration" << std::endl;
-              throw;
-            }
-          }
-          catch (NotFound const&)
-          {
-            std::cerr << "no exception with name '" << name
-                      << "' visible from scope '" << from << "'"
-                      << std::endl;
-          }
-          catch (WrongType const&)
-          {
-            std::cerr << "declaration with name '" << name
-                      << "' visible from scope '" << from
-                      << "' is not an exception declaration" << std::endl;
-
-            std::cerr << "using non-exception type in raises declaration is "
-                      << "illegal" << std::endl;
-          }
-
-          return 0;
+          return Resolution (ctx).declared<SemanticGraph::Exception> (
+            id, Resolution::raises);
         }
 
         void Attribute::

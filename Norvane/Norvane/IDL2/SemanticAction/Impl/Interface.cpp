@@ -1,5 +1,7 @@
 #include "Norvane/IDL2/SemanticAction/Impl/Interface.hpp"
 
+#include "Norvane/IDL2/SemanticAction/Impl/Resolution.hpp"
+
 namespace Norvane
 {
   namespace IDL2
@@ -9,6 +11,16 @@ namespace Norvane
       namespace Impl
       {
         using namespace SemanticGraph;
+
+        namespace
+        {
+          SpecificationTexts const inheritance = {
+            "inheritance",
+            "interface",
+            "attempt to inherit from forward-declared interface ",
+            "inheritance from forward-declared interface is illegal",
+            "directly inheriting from interface '"};
+        }
 
         Interface::
         Interface (Context& c)
@@ -35,57 +47,19 @@ namespace Norvane
           leave_scope ();
         }
 
-        template <typename T>
-        T& Interface::
-        find_or_create (SimpleIdentifierPtr const& id)
-        {
-          SimpleName name (id->lexeme ());
-
-          Nameable* n (lookup (ctx.translation_unit, *ctx.scope, name));
-
-          if (n != 0) return dynamic_cast<T&> (*n);
-
-          return ctx.translation_unit.new_node<T> ();
-        }
-
-        template <typename T>
-        void Interface::
-        define (SimpleIdentifierPtr const& id)
-        {
-          T& i (find_or_create<T> (id));
-
-          redefined = i.defined ();
-          node = &i;
-
-          ctx.translation_unit.new_edge<Defines> (
-            *ctx.scope, i, SimpleName (id->lexeme ()));
-        }
-
-        template <typename T>
-        void Interface::
-        mention (SimpleIdentifierPtr const& id)
-        {
-          T& i (find_or_create<T> (id));
-
-          node = &i;
-
-          ctx.translation_unit.new_edge<Mentions> (
-            *ctx.scope, i, SimpleName (id->lexeme ()));
-        }
-
         void Interface::
         begin_abstract_def (SimpleIdentifierPtr const& id)
         {
           trace ("abstract interface def ", id);
           kind = Kind::abstract;
-          define<AbstractInterface> (id);
+          define_node<AbstractInterface> (ctx, id, node, redefined);
         }
 
         void Interface::
         begin_abstract_fwd (SimpleIdentifierPtr const& id)
         {
           trace ("abstract interface fwd ", id);
-          mention<AbstractInterface> (id);
+          mention_node<AbstractInterface> (ctx, id, node);
         }
 
         void Interface::
@@ -93,14 +67,14 @@ namespace Norvane
         {
           trace ("local interface def ", id);
           kind = Kind::local;
-          define<LocalInterface> (id);
+          define_node<LocalInterface> (ctx, id, node, redefined);
         }
 
         void Interface::
         begin_local_fwd (SimpleIdentifierPtr const& id)
         {
           trace ("local interface fwd ", id);
-          mention<LocalInterface> (id);
+          mention_node<LocalInterface> (ctx, id, node);
         }
 
         void Interface::
@@ -108,14 +82,14 @@ namespace Norvane
         {
           trace ("unconstrained interface def ", id);
           kind = Kind::unconstrained;
-          define<UnconstrainedInterface> (id);
+          define_node<UnconstrainedInterface> (ctx, id, node, redefined);
         }
 
         void Interface::
         begin_unconstrained_fwd (SimpleIdentifierPtr const& id)
         {
           trace ("unconstrained interface fwd ", id);
-          mention<UnconstrainedInterface> (id);
+          mention_node<UnconstrainedInterface> (ctx, id, node);
         }
 
         void Interface::
@@ -123,12 +97,11 @@ namespace Norvane
         {
           trace (" inherits ", id);
 
-          Name name (id->lexeme ());
-          ScopedName from (ctx.scope->scoped_name ());
+          Resolution r (ctx);
 
-          try
-          {
-            try
+          r.specification (
+            id, inheritance,
+            [&] (ScopedName const& from, Name const& name)
             {
               SemanticGraph::Interface& base (
                 resolve<SemanticGraph::Interface> (
@@ -163,45 +136,9 @@ namespace Norvane
                                  node->inherits_end (),
                                  base);
 
-              // A base leading back to the interface would make every walk
-              // over its bases endless.
-              if (redefined) check_acyclic (*node, base);
-              else if (&base == node) throw WrongType (base.scoped_name ());
-
-              ctx.translation_unit.new_edge<Inherits> (*node, base);
-              ctx.translation_unit.new_edge<Extends> (*node, base);
-            }
-            catch (Resolve const&)
-            {
-              std::cerr << "error: invalid inheritance specification"
-                        << std::endl;
-              throw;
-            }
-          }
-          catch (NotFound const&)
-          {
-            std::cerr << "no interface with name '" << name
-                      << "' visible from scope '" << from << "'"
-                      << std::endl;
-          }
-          catch (WrongType const&)
-          {
-            std::cerr << "incompatible type in inheritance specification"
-                      << std::endl;
-          }
-          catch (NotDefined const& e)
-          {
-            std::cerr << "attempt to inherit from forward-declared interface "
-                      << e.name () << std::endl;
-
-            std::cerr << "inheritance from forward-declared interface is "
-                      << "illegal" << std::endl;
-          }
-          catch (AlreadyInherited const& e)
-          {
-            std::cerr << "directly inheriting from interface '" << e.name ()
-                      << "' more than once is illegal" << std::endl;
-          }
+              r.acyclic (node, base, redefined);
+              r.inherit (node, base);
+            });
         }
 
         void Interface::

@@ -68,18 +68,6 @@ namespace Norvane
             };
           };
 
-          template <typename T>
-          void
-          define (SimpleIdentifierPtr const& id);
-
-          template <typename T>
-          void
-          mention (SimpleIdentifierPtr const& id);
-
-          template <typename T>
-          T&
-          find_or_create (SimpleIdentifierPtr const& id);
-
         private:
           Kind::Value kind;
 

@@ -1,5 +1,10 @@
 #include "Norvane/IDL2/SemanticAction/Impl/Lookup.hpp"
 
+#include <typeinfo>
+#include <vector>
+
+#include "Norvane/IDL2/SemanticGraph/Cast.hpp"
+
 namespace Norvane
 {
   namespace IDL2
@@ -26,7 +31,10 @@ namespace Norvane
                i != openings.end ();
                ++i)
           {
-            Scope& s (dynamic_cast<Scope&> (**i));
+            Scope* sp (graph_cast<Scope> (*i));
+            if (sp == 0) throw std::bad_cast ();
+
+            Scope& s (*sp);
 
             Scope::NamesRange r (s.names (name));
 
@@ -51,29 +59,58 @@ namespace Norvane
 
           if (name.scoped ())
           {
-            result = unit.lookup (ScopedName (name));
+            unit.lookup (name.begin (), name.end (), result);
           }
           else
           {
-            ScopedName level (from);
+            // Each level is a leading part of from, down to its root part
+            // alone. What the unit's lookup gives for a level is what it
+            // gives for the level above it followed by one more part: the
+            // nodes that part names in each scope found there. So all the
+            // levels are found on the way down to from, once, and are then
+            // tried from the innermost outward.
+            //
+            std::size_t const depth (from.end () - from.begin ());
 
-            for (;;)
+            // On the stack for the usual nesting.
+            std::size_t const inline_depth = 8;
+            NameableSet inline_levels[inline_depth];
+            std::vector<NameableSet> more_levels (
+              depth > inline_depth ? depth : 0);
+
+            NameableSet* const levels (
+              depth > inline_depth ? &more_levels[0] : inline_levels);
+
+            unit.lookup (from.begin (), from.begin () + 1, levels[0]);
+
+            for (std::size_t k (1); k < depth; ++k)
             {
-              NameableSet scopes (unit.lookup (level));
+              Name::Iterator const part (from.begin () + k);
+
+              for (NameableSet::const_iterator i (levels[k - 1].begin ());
+                   i != levels[k - 1].end ();
+                   ++i)
+              {
+                if (Scope* s = graph_cast<Scope> (*i))
+                  s->lookup (part, part + 1, levels[k]);
+              }
+            }
+
+            for (std::size_t k (depth); k-- > 0;)
+            {
+              NameableSet const& scopes (levels[k]);
 
               for (NameableSet::const_iterator i (scopes.begin ());
                    i != scopes.end ();
                    ++i)
               {
-                if (Scope* s = dynamic_cast<Scope*> (*i))
+                if (Scope* s = graph_cast<Scope> (*i))
                 {
                   s->lookup (name, result);
                 }
               }
 
-              if (!result.empty () || level.simple ()) break;
-
-              level = level.scope_name ();
+              if (!result.empty ()) break;
             }
           }
 

@@ -2,6 +2,7 @@
 
 #include "Norvane/IDL2/SemanticGraph/Exception.hpp"
 #include "Norvane/IDL2/SemanticGraph/Member.hpp"
+#include "Norvane/IDL2/SemanticAction/Impl/Resolution.hpp"
 
 namespace Norvane
 {
@@ -12,6 +13,15 @@ namespace Norvane
       namespace Impl
       {
         using namespace SemanticGraph;
+
+        namespace
+        {
+          DeclarationTexts const member_texts = {
+            "member",
+            "type",
+            "a type declaration",
+            "using non-type as a member type is illegal"};
+        }
 
         Member::
         Member (Context& c)
@@ -31,12 +41,9 @@ namespace Norvane
 
           member_type = 0;
 
-          Name name (id->lexeme ());
-          ScopedName from (ctx.scope->scoped_name ());
-
-          try
-          {
-            try
+          Resolution (ctx).declaration (
+            id, member_texts,
+            [&] (ScopedName const& from, Name const& name)
             {
               Type& t (resolve<Type> (from, name, Flags::complete));
 
@@ -48,33 +55,7 @@ namespace Norvane
               check_member_type (t);
 
               member_type = &t;
-            }
-            catch (Resolve const&)
-            {
-              std::cerr << "error: invalid member declaration" << std::endl;
-              throw;
-            }
-          }
-          catch (NotFound const&)
-          {
-            std::cerr << "no type with name '" << name
-                      << "' visible from scope '" << from << "'"
-                      << std::endl;
-          }
-          catch (WrongType const&)
-          {
-            std::cerr << "declaration with name '" << name
-                      << "' visible from scope '" << from
-                      << "' is not a type declaration" << std::endl;
-
-            std::cerr << "using non-type as a member type is illegal"
-                      << std::endl;
-          }
-          catch (NotComplete const& e)
-          {
-            std::cerr << "type '" << e.name () << "' is not complete"
-                      << std::endl;
-          }
+            });
         }
 
         void Member::
@@ -84,13 +65,7 @@ namespace Norvane
 
           if (member_type == 0) return;
 
-          SimpleName name (id->lexeme ());
-
-          SemanticGraph::Member& m (
-            ctx.translation_unit.new_node<SemanticGraph::Member> ());
-
-          ctx.translation_unit.new_edge<Belongs> (m, *member_type);
-          ctx.translation_unit.new_edge<Defines> (*ctx.scope, m, name);
+          define_instance<SemanticGraph::Member> (ctx, id, *member_type);
         }
 
         void Member::

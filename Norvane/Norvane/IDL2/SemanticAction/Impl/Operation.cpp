@@ -2,6 +2,7 @@
 
 #include "Norvane/IDL2/SemanticGraph/Exception.hpp"
 #include "Norvane/IDL2/SemanticGraph/Fundamental.hpp"
+#include "Norvane/IDL2/SemanticAction/Impl/Resolution.hpp"
 
 namespace Norvane
 {
@@ -12,6 +13,21 @@ namespace Norvane
       namespace Impl
       {
         using namespace SemanticGraph;
+
+        namespace
+        {
+          DeclarationTexts const return_texts = {
+            "operation",
+            "type",
+            "a type declaration",
+            "using non-type as an operation return type is illegal"};
+
+          DeclarationTexts const parameter_texts = {
+            "parameter",
+            "type",
+            "a type declaration",
+            "using non-type as an operation parameter type is illegal"};
+        }
 
         Operation::
         Operation (Context& c)
@@ -57,48 +73,21 @@ namespace Norvane
 
           return_type = 0;
 
-          Name name (id->lexeme ());
-          ScopedName from (ctx.scope->scoped_name ());
-
           struct NotVoid : Resolve {};
 
           try
           {
-            try
-            {
-              Type& t (resolve<Type> (from, name, Flags::complete));
+            Resolution (ctx).declaration (
+              id, return_texts,
+              [&] (ScopedName const& from, Name const& name)
+              {
+                Type& t (resolve<Type> (from, name, Flags::complete));
 
-              if (one_way_operation () && dynamic_cast<Void*> (&t) == 0)
-                throw NotVoid ();
+                if (one_way_operation () && dynamic_cast<Void*> (&t) == 0)
+                  throw NotVoid ();
 
-              return_type = &t;
-            }
-            catch (Resolve const&)
-            {
-              std::cerr << "error: invalid operation declaration"
-                        << std::endl;
-              throw;
-            }
-          }
-          catch (NotFound const&)
-          {
-            std::cerr << "no type with name '" << name
-                      << "' visible from scope '" << from << "'"
-                      << std::endl;
-          }
-          catch (WrongType const&)
-          {
-            std::cerr << "declaration with name '" << name
-                      << "' visible from scope '" << from
-                      << "' is not a type declaration" << std::endl;
-
-            std::cerr << "using non-type as an operation return type is "
-                      << "illegal" << std::endl;
-          }
-          catch (NotComplete const& e)
-          {
-            std::cerr << "type '" << e.name () << "' is not complete"
-                      << std::endl;
+                return_type = &t;
+              });
           }
           catch (NotVoid const&)
           {
@@ -137,73 +126,46 @@ namespace Norvane
                       << " " << name_id.in () << std::endl;
           }
 
-          Name name (type_id->lexeme ());
-          ScopedName from (ctx.scope->scoped_name ());
-
           struct NotIn : Resolve {};
 
           try
           {
-            try
-            {
-              if (one_way_operation () && direction != Direction::in)
-                throw NotIn ();
-
-              Type& t (resolve<Type> (from, name, Flags::complete));
-
-              if (operation_node == 0) return;
-
-              std::string const& n (name_id->lexeme ());
-              Parameter* p (0);
-
-              switch (direction)
+            Resolution (ctx).declaration (
+              type_id, parameter_texts,
+              [&] (ScopedName const& from, Name const& name)
               {
-              case Direction::in:
-                {
-                  p = &ctx.translation_unit.new_node<InParameter> (n);
-                  break;
-                }
-              case Direction::out:
-                {
-                  p = &ctx.translation_unit.new_node<OutParameter> (n);
-                  break;
-                }
-              default:
-                {
-                  p = &ctx.translation_unit.new_node<InOutParameter> (n);
-                  break;
-                }
-              }
+                if (one_way_operation () && direction != Direction::in)
+                  throw NotIn ();
 
-              ctx.translation_unit.new_edge<Belongs> (*p, t);
-              ctx.translation_unit.new_edge<Receives> (*operation_node, *p);
-            }
-            catch (Resolve const&)
-            {
-              std::cerr << "error: invalid parameter declaration"
-                        << std::endl;
-              throw;
-            }
-          }
-          catch (NotFound const&)
-          {
-            std::cerr << "no type with name '" << name
-                      << "' visible from scope '" << from << "'"
-                      << std::endl;
-          }
-          catch (WrongType const&)
-          {
-            std::cerr << "declaration with name '" << name
-                      << "' visible from scope '" << from
-                      << "' is not a type declaration" << std::endl;
+                Type& t (resolve<Type> (from, name, Flags::complete));
 
-            std::cerr << "using non-type as an operation parameter type is "
-                      << "illegal" << std::endl;
-          }
-          catch (NotComplete const& e)
-          {
-            std::cerr << "type '" << e.name () << "' is not complete"
-                      << std::endl;
+                if (operation_node == 0) return;
+
+                std::string const& n (name_id->lexeme ());
+                Parameter* p (0);
+
+                switch (direction)
+                {
+                case Direction::in:
+                  {
+                    p = &ctx.translation_unit.new_node<InParameter> (n);
+                    break;
+                  }
+                case Direction::out:
+                  {
+                    p = &ctx.translation_unit.new_node<OutParameter> (n);
+                    break;
+                  }
+                default:
+                  {
+                    p = &ctx.translation_unit.new_node<InOutParameter> (n);
+                    break;
+                  }
+                }
+
+                ctx.translation_unit.new_edge<Belongs> (*p, t);
+                ctx.translation_unit.new_edge<Receives> (*operation_node, *p);
+              });
           }
           catch (NotIn const&)
           {
@@ -217,44 +179,23 @@ namespace Norvane
         {
           trace ("raises ", id);
 
-          Name name (id->lexeme ());
-          ScopedName from (ctx.scope->scoped_name ());
-
           struct OneWay : Resolve {};
 
           try
           {
-            try
-            {
-              if (one_way_operation ()) throw OneWay ();
+            Resolution (ctx).declaration (
+              id, Resolution::raises,
+              [&] (ScopedName const& from, Name const& name)
+              {
+                if (one_way_operation ()) throw OneWay ();
 
-              SemanticGraph::Exception& e (
-                resolve<SemanticGraph::Exception> (from, name));
+                SemanticGraph::Exception& e (
+                  resolve<SemanticGraph::Exception> (from, name));
 
-              if (operation_node == 0) return;
+                if (operation_node == 0) return;
 
-              ctx.translation_unit.new_edge<Raises> (*operation_node, e);
-            }
-            catch (Resolve const&)
-            {
-              std::cerr << "error: invalid raises declaration" << std::endl;
-              throw;
-            }
-          }
-          catch (NotFound const&)
-          {
-            std::cerr << "no exception with name '" << name
-                      << "' visible from scope '" << from << "'"
-                      << std::endl;
-          }
-          catch (WrongType const&)
-          {
-            std::cerr << "declaration with name '" << name
-                      << "' visible from scope '" << from
-                      << "' is not an exception declaration" << std::endl;
-
-            std::cerr << "using non-exception type in raises declaration is "
-                      << "illegal" << std::endl;
+                ctx.translation_unit.new_edge<Raises> (*operation_node, e);
+              });
           }
           catch (OneWay const&)
           {

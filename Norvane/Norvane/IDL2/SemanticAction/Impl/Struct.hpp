@@ -39,10 +39,6 @@ namespace Norvane
 
           virtual
           ~Struct ();
-
-        private:
-          SemanticGraph::Struct&
-          find_or_create (SimpleIdentifierPtr const& id);
         };
       }
     }

@@ -1,6 +1,7 @@
 #include "Norvane/IDL2/SemanticAction/Impl/Typedef.hpp"
 
 #include "Norvane/IDL2/SemanticGraph/Sequence.hpp"
+#include "Norvane/IDL2/SemanticAction/Impl/Resolution.hpp"
 
 namespace Norvane
 {
@@ -11,6 +12,21 @@ namespace Norvane
       namespace Impl
       {
         using namespace SemanticGraph;
+
+        namespace
+        {
+          DeclarationTexts const typedef_texts = {
+            "typedef",
+            "type",
+            "a type declaration",
+            "using non-type in typedef is illegal"};
+
+          DeclarationTexts const sequence_texts = {
+            "sequence",
+            "type",
+            "a type declaration",
+            "using non-type in sequence specialization is illegal"};
+        }
 
         Typedef::
         Typedef (Context& c)
@@ -31,35 +47,8 @@ namespace Norvane
           define_type = false;
           declared_type = 0;
 
-          Name name (id->lexeme ());
-          ScopedName from (ctx.scope->scoped_name ());
-
-          try
-          {
-            try
-            {
-              declared_type = &resolve<Type> (from, name, Flags::none);
-            }
-            catch (Resolve const&)
-            {
-              std::cerr << "error: invalid typedef declaration" << std::endl;
-              throw;
-            }
-          }
-          catch (NotFound const&)
-          {
-            std::cerr << "no type with name '" << name
-                      << "' visible from scope '" << from << "'"
-                      << std::endl;
-          }
-          catch (WrongType const&)
-          {
-            std::cerr << "declaration with name '" << name
-                      << "' visible from scope '" << from
-                      << "' is not a type declaration" << std::endl;
-
-            std::cerr << "using non-type in typedef is illegal" << std::endl;
-          }
+          declared_type = Resolution (ctx).declared<Type> (
+            id, typedef_texts, Flags::none);
         }
 
         void Typedef::
@@ -73,12 +62,9 @@ namespace Norvane
           define_type = true;
           declared_type = 0;
 
-          Name name (id->lexeme ());
-          ScopedName from (ctx.scope->scoped_name ());
-
-          try
-          {
-            try
+          Resolution (ctx).declaration (
+            id, sequence_texts,
+            [&] (ScopedName const& from, Name const& name)
             {
               Type& t (resolve<Type> (from, name, Flags::none));
 
@@ -88,28 +74,7 @@ namespace Norvane
               ctx.translation_unit.new_edge<Specialized> (s, t);
 
               declared_type = &s;
-            }
-            catch (Resolve const&)
-            {
-              std::cerr << "error: invalid sequence declaration" << std::endl;
-              throw;
-            }
-          }
-          catch (NotFound const&)
-          {
-            std::cerr << "no type with name '" << name
-                      << "' visible from scope '" << from << "'"
-                      << std::endl;
-          }
-          catch (WrongType const&)
-          {
-            std::cerr << "declaration with name '" << name
-                      << "' visible from scope '" << from
-                      << "' is not a type declaration" << std::endl;
-
-            std::cerr << "using non-type in sequence specialization is illegal"
-                      << std::endl;
-          }
+            });
         }
 
         // The bound is not recorded: a bounded string names the built-in

@@ -2,6 +2,7 @@
 
 #include "Norvane/IDL2/SemanticGraph/Enum.hpp"
 #include "Norvane/IDL2/SemanticGraph/Fundamental.hpp"
+#include "Norvane/IDL2/SemanticAction/Impl/Resolution.hpp"
 
 namespace Norvane
 {
@@ -30,6 +31,15 @@ namespace Norvane
               dynamic_cast<LongLong*> (&t) != 0 ||
               dynamic_cast<UnsignedLongLong*> (&t) != 0;
           }
+
+          DeclarationTexts const discriminant_texts = {
+            "union", "type", "a valid discriminant type", 0};
+
+          DeclarationTexts const member_texts = {
+            "union member",
+            "type",
+            "a type declaration",
+            "using non-type as an member type is illegal"};
         }
 
         Union::
@@ -57,38 +67,18 @@ namespace Norvane
           leave_scope ();
         }
 
-        SemanticGraph::Union& Union::
-        find_or_create (SimpleIdentifierPtr const& id)
-        {
-          SimpleName name (id->lexeme ());
-
-          Nameable* n (lookup (ctx.translation_unit, *ctx.scope, name));
-
-          if (n != 0) return dynamic_cast<SemanticGraph::Union&> (*n);
-
-          return ctx.translation_unit.new_node<SemanticGraph::Union> ();
-        }
-
         void Union::
         begin_def (SimpleIdentifierPtr const& id)
         {
           trace ("union def ", id);
-
-          node = &find_or_create (id);
-
-          ctx.translation_unit.new_edge<Defines> (
-            *ctx.scope, *node, SimpleName (id->lexeme ()));
+          define_node<SemanticGraph::Union> (ctx, id, node);
         }
 
         void Union::
         begin_fwd (SimpleIdentifierPtr const& id)
         {
           trace ("union fwd ", id);
-
-          node = &find_or_create (id);
-
-          ctx.translation_unit.new_edge<Mentions> (
-            *ctx.scope, *node, SimpleName (id->lexeme ()));
+          mention_node<SemanticGraph::Union> (ctx, id, node);
         }
 
         void Union::
@@ -98,12 +88,9 @@ namespace Norvane
 
           discriminant_type = 0;
 
-          Name name (id->lexeme ());
-          ScopedName from (ctx.scope->scoped_name ());
-
-          try
-          {
-            try
+          Resolution (ctx).declaration (
+            id, discriminant_texts,
+            [&] (ScopedName const& from, Name const& name)
             {
               Type& t (resolve<Type> (from, name, Flags::none));
 
@@ -113,25 +100,7 @@ namespace Norvane
 
               if (node != 0)
                 ctx.translation_unit.new_edge<Specialized> (*node, t);
-            }
-            catch (Resolve const&)
-            {
-              std::cerr << "error: invalid union declaration" << std::endl;
-              throw;
-            }
-          }
-          catch (NotFound const&)
-          {
-            std::cerr << "no type with name '" << name
-                      << "' visible from scope '" << from << "'"
-                      << std::endl;
-          }
-          catch (WrongType const&)
-          {
-            std::cerr << "declaration with name '" << name
-                      << "' visible from scope '" << from
-                      << "' is not a valid discriminant type" << std::endl;
-          }
+            });
         }
 
         void Union::
@@ -141,12 +110,9 @@ namespace Norvane
 
           member_type_ = 0;
 
-          Name name (id->lexeme ());
-          ScopedName from (ctx.scope->scoped_name ());
-
-          try
-          {
-            try
+          Resolution (ctx).declaration (
+            id, member_texts,
+            [&] (ScopedName const& from, Name const& name)
             {
               Type& t (resolve<Type> (from, name, Flags::complete));
 
@@ -154,34 +120,7 @@ namespace Norvane
               check_member_type (t);
 
               member_type_ = &t;
-            }
-            catch (Resolve const&)
-            {
-              std::cerr << "error: invalid union member declaration"
-                        << std::endl;
-              throw;
-            }
-          }
-          catch (NotFound const&)
-          {
-            std::cerr << "no type with name '" << name
-                      << "' visible from scope '" << from << "'"
-                      << std::endl;
-          }
-          catch (WrongType const&)
-          {
-            std::cerr << "declaration with name '" << name
-                      << "' visible from scope '" << from
-                      << "' is not a type declaration" << std::endl;
-
-            std::cerr << "using non-type as an member type is illegal"
-                      << std::endl;
-          }
-          catch (NotComplete const& e)
-          {
-            std::cerr << "type '" << e.name () << "' is not complete"
-                      << std::endl;
-          }
+            });
         }
 
         void Union::
@@ -191,12 +130,7 @@ namespace Norvane
 
           if (member_type_ == 0) return;
 
-          SimpleName name (id->lexeme ());
-
-          UnionMember& m (ctx.translation_unit.new_node<UnionMember> ());
-
-          ctx.translation_unit.new_edge<Belongs> (m, *member_type_);
-          ctx.translation_unit.new_edge<Defines> (*ctx.scope, m, name);
+          define_instance<UnionMember> (ctx, id, *member_type_);
         }
 
         void Union::

@@ -50,10 +50,6 @@ namespace Norvane
           ~Union ();
 
         private:
-          SemanticGraph::Union&
-          find_or_create (SimpleIdentifierPtr const& id);
-
-        private:
           SemanticGraph::Type* discriminant_type;
           SemanticGraph::Type* member_type_;
         };

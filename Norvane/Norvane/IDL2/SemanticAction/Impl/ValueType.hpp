@@ -55,19 +55,6 @@ namespace Norvane
           ~ValueType ();
 
         private:
-          template <typename T>
-          T&
-          find_or_create (SimpleIdentifierPtr const& id);
-
-          template <typename T>
-          void
-          define (SimpleIdentifierPtr const& id);
-
-          template <typename T>
-          void
-          mention (SimpleIdentifierPtr const& id);
-
-        private:
           // The node was defined before the definition under way. Only
           // then can another declaration have it as a base, so only then
           // can a base lead back to it.

@@ -1,6 +1,7 @@
 #include "Norvane/IDL2/SemanticAction/Impl/ValueTypeMember.hpp"
 
 #include "Norvane/IDL2/SemanticGraph/ValueTypeMember.hpp"
+#include "Norvane/IDL2/SemanticAction/Impl/Resolution.hpp"
 
 namespace Norvane
 {
@@ -11,6 +12,15 @@ namespace Norvane
       namespace Impl
       {
         using namespace SemanticGraph;
+
+        namespace
+        {
+          DeclarationTexts const member_texts = {
+            "valuetype member",
+            "type",
+            "a type declaration",
+            "using non-type as a valuetype member type is illegal"};
+        }
 
         ValueTypeMember::
         ValueTypeMember (Context& c)
@@ -44,42 +54,8 @@ namespace Norvane
 
           member_type = 0;
 
-          Name name (id->lexeme ());
-          ScopedName from (ctx.scope->scoped_name ());
-
-          try
-          {
-            try
-            {
-              member_type = &resolve<Type> (from, name, Flags::complete);
-            }
-            catch (Resolve const&)
-            {
-              std::cerr << "error: invalid valuetype member declaration"
-                        << std::endl;
-              throw;
-            }
-          }
-          catch (NotFound const&)
-          {
-            std::cerr << "no type with name '" << name
-                      << "' visible from scope '" << from << "'"
-                      << std::endl;
-          }
-          catch (WrongType const&)
-          {
-            std::cerr << "declaration with name '" << name
-                      << "' visible from scope '" << from
-                      << "' is not a type declaration" << std::endl;
-
-            std::cerr << "using non-type as a valuetype member type is "
-                      << "illegal" << std::endl;
-          }
-          catch (NotComplete const& e)
-          {
-            std::cerr << "type '" << e.name () << "' is not complete"
-                      << std::endl;
-          }
+          member_type = Resolution (ctx).declared<Type> (
+            id, member_texts, Flags::complete);
         }
 
         void ValueTypeMember::
@@ -89,21 +65,10 @@ namespace Norvane
 
           if (member_type == 0) return;
 
-          SimpleName name (id->lexeme ());
-
-          SemanticGraph::ValueTypeMember* m (0);
-
           if (access == Access::private_)
-          {
-            m = &ctx.translation_unit.new_node<ValueTypePrivateMember> ();
-          }
+            define_instance<ValueTypePrivateMember> (ctx, id, *member_type);
           else
-          {
-            m = &ctx.translation_unit.new_node<ValueTypePublicMember> ();
-          }
-
-          ctx.translation_unit.new_edge<Belongs> (*m, *member_type);
-          ctx.translation_unit.new_edge<Defines> (*ctx.scope, *m, name);
+            define_instance<ValueTypePublicMember> (ctx, id, *member_type);
         }
 
         void ValueTypeMember::

@@ -1,5 +1,7 @@
 #include "Norvane/IDL3/SemanticAction/Impl/Component.hpp"
 
+#include "Norvane/IDL2/SemanticAction/Impl/Resolution.hpp"
+
 namespace Norvane
 {
   namespace IDL3
@@ -13,6 +15,16 @@ namespace Norvane
 
         using IDL2::IdentifierPtr;
         using IDL2::SimpleIdentifierPtr;
+
+        namespace
+        {
+          SpecificationTexts const inheritance = {
+            "inheritance",
+            "component",
+            "attempt to inherit from forward-declared component ",
+            "inheritance from forward-declared component is illegal",
+            0};
+        }
 
         Component::
         Component (Context& c)
@@ -37,30 +49,11 @@ namespace Norvane
           leave_scope ();
         }
 
-        SemanticGraph::Component& Component::
-        find_or_create (SimpleIdentifierPtr const& id)
-        {
-          SimpleName name (id->lexeme ());
-
-          Nameable* n (lookup (ctx.translation_unit, *ctx.scope, name));
-
-          if (n != 0) return dynamic_cast<SemanticGraph::Component&> (*n);
-
-          return ctx.translation_unit.new_node<SemanticGraph::Component> ();
-        }
-
         void Component::
         begin_def (SimpleIdentifierPtr const& id)
         {
           trace ("component def ", id);
-
-          SemanticGraph::Component& c (find_or_create (id));
-
-          redefined = c.defined ();
-          node = &c;
-
-          ctx.translation_unit.new_edge<Defines> (
-            *ctx.scope, c, SimpleName (id->lexeme ()));
+          define_node<SemanticGraph::Component> (ctx, id, node, redefined);
         }
 
         void Component::
@@ -68,15 +61,10 @@ namespace Norvane
         {
           trace ("component fwd ", id);
 
-          SemanticGraph::Component& c (find_or_create (id));
-
           // No base follows a forward declaration; should one ever, the
           // full walk is the safe side.
+          mention_node<SemanticGraph::Component> (ctx, id, node);
           redefined = true;
-          node = &c;
-
-          ctx.translation_unit.new_edge<Mentions> (
-            *ctx.scope, c, SimpleName (id->lexeme ()));
         }
 
         void Component::
@@ -84,51 +72,8 @@ namespace Norvane
         {
           trace (" inherits ", id);
 
-          Name name (id->lexeme ());
-          ScopedName from (ctx.scope->scoped_name ());
-
-          try
-          {
-            try
-            {
-              SemanticGraph::Component& base (
-                resolve<SemanticGraph::Component> (
-                  from, name, Flags::defined));
-
-              // A base leading back to the component would make every walk
-              // over its bases endless.
-              if (redefined) check_acyclic (*node, base);
-              else if (&base == node) throw WrongType (base.scoped_name ());
-
-              ctx.translation_unit.new_edge<Inherits> (*node, base);
-              ctx.translation_unit.new_edge<Extends> (*node, base);
-            }
-            catch (Resolve const&)
-            {
-              std::cerr << "error: invalid inheritance specification"
-                        << std::endl;
-              throw;
-            }
-          }
-          catch (NotFound const&)
-          {
-            std::cerr << "no component with name '" << name
-                      << "' visible from scope '" << from << "'"
-                      << std::endl;
-          }
-          catch (WrongType const&)
-          {
-            std::cerr << "incompatible type in inheritance specification"
-                      << std::endl;
-          }
-          catch (NotDefined const& e)
-          {
-            std::cerr << "attempt to inherit from forward-declared component "
-                      << e.name () << std::endl;
-
-            std::cerr << "inheritance from forward-declared component is "
-                      << "illegal" << std::endl;
-          }
+          Resolution (ctx).base<SemanticGraph::Component> (
+            node, redefined, id, inheritance);
         }
 
         void Component::
@@ -136,55 +81,7 @@ namespace Norvane
         {
           trace (" supports ", id);
 
-          Name name (id->lexeme ());
-          ScopedName from (ctx.scope->scoped_name ());
-
-          try
-          {
-            try
-            {
-              SemanticGraph::Interface& i (
-                resolve<SemanticGraph::Interface> (
-                  from, name, Flags::defined));
-
-              check_support (node->supports_begin (),
-                             node->supports_end (),
-                             i);
-
-              ctx.translation_unit.new_edge<Supports> (*node, i);
-              ctx.translation_unit.new_edge<Extends> (*node, i);
-            }
-            catch (Resolve const&)
-            {
-              std::cerr << "error: invalid supports specification"
-                        << std::endl;
-              throw;
-            }
-          }
-          catch (NotFound const&)
-          {
-            std::cerr << "no interface with name '" << name
-                      << "' visible from scope '" << from << "'"
-                      << std::endl;
-          }
-          catch (WrongType const&)
-          {
-            std::cerr << "incompatible type in supports specification"
-                      << std::endl;
-          }
-          catch (NotDefined const& e)
-          {
-            std::cerr << "attempt to support forward-declared interface "
-                      << e.name () << std::endl;
-
-            std::cerr << "support of forward-declared interface is illegal"
-                      << std::endl;
-          }
-          catch (AlreadySupported const& e)
-          {
-            std::cerr << "directly supporting interface '" << e.name ()
-                      << "' more than once is illegal" << std::endl;
-          }
+          Resolution (ctx).supports (node, id);
         }
 
         void Component::

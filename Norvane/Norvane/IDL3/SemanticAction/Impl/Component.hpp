@@ -50,10 +50,6 @@ namespace Norvane
           ~Component ();
 
         private:
-          SemanticGraph::Component&
-          find_or_create (IDL2::SimpleIdentifierPtr const& id);
-
-        private:
           // The node was defined before the definition under way. Only
           // then can another component have it as a base, so only then can
           // a base lead back to it.

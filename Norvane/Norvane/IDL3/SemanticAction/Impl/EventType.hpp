@@ -57,19 +57,6 @@ namespace Norvane
           ~EventType ();
 
         private:
-          template <typename T>
-          T&
-          find_or_create (IDL2::SimpleIdentifierPtr const& id);
-
-          template <typename T>
-          void
-          define (IDL2::SimpleIdentifierPtr const& id);
-
-          template <typename T>
-          void
-          mention (IDL2::SimpleIdentifierPtr const& id);
-
-        private:
           // The node was defined before the definition under way (see
           // Component).
           bool redefined;

@@ -3,6 +3,8 @@
 
 #include "Norvane/IDL2/SemanticGraph/Operation.hpp"
 #include "Norvane/IDL3/SemanticGraph/Elements.hpp"
+#include "Norvane/IDL3/SemanticGraph/Component.hpp"
+#include "Norvane/IDL3/SemanticGraph/Home.hpp"
 #include "Norvane/IDL2/SemanticAction/Impl/Elements.hpp"
 
 namespace Norvane
@@ -46,6 +48,30 @@ namespace Norvane
 
             ctx.translation_unit.template new_edge<SemanticGraph::Defines> (
               *ctx.scope, f, name);
+          }
+
+          // The name operation of a member of a home's body: its node, of
+          // kind F, returns the component the home manages. A home that
+          // manages nothing had its manages clause fail, already reported;
+          // without a result the declaration is left out.
+          template <typename F>
+          void
+          create_in_home (IDL2::SimpleIdentifierPtr const& id)
+          {
+            trace (" ", id);
+
+            node = 0;
+
+            SemanticGraph::Home& h (
+              dynamic_cast<SemanticGraph::Home&> (*ctx.scope));
+
+            if (h.manages () == 0) return;
+
+            SemanticGraph::Component& c (
+              dynamic_cast<SemanticGraph::Component&> (
+                h.manages ()->managee ()));
+
+            create<F> (c, id);
           }
 
           // The parameter and raises operations of every member. Without a

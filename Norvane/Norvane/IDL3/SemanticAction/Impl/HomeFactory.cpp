@@ -1,7 +1,5 @@
 #include "Norvane/IDL3/SemanticAction/Impl/HomeFactory.hpp"
 
-#include "Norvane/IDL3/SemanticGraph/Component.hpp"
-
 namespace Norvane
 {
   namespace IDL3
@@ -30,22 +28,7 @@ namespace Norvane
         void HomeFactory::
         name (SimpleIdentifierPtr const& id)
         {
-          trace (" ", id);
-
-          node = 0;
-
-          SemanticGraph::Home& h (
-            dynamic_cast<SemanticGraph::Home&> (*ctx.scope));
-
-          // The home's manages clause failed and was reported; there is no
-          // result, so the declaration is left out.
-          if (h.manages () == 0) return;
-
-          SemanticGraph::Component& c (
-            dynamic_cast<SemanticGraph::Component&> (
-              h.manages ()->managee ()));
-
-          create<SemanticGraph::HomeFactory> (c, id);
+          create_in_home<SemanticGraph::HomeFactory> (id);
         }
 
         void HomeFactory::

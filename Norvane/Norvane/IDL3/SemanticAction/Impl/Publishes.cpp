@@ -1,5 +1,7 @@
 #include "Norvane/IDL3/SemanticAction/Impl/Publishes.hpp"
 
+#include "Norvane/IDL3/SemanticAction/Impl/Port.hpp"
+
 namespace Norvane
 {
   namespace IDL3
@@ -13,6 +15,15 @@ namespace Norvane
 
         using IDL2::IdentifierPtr;
         using IDL2::SimpleIdentifierPtr;
+
+        namespace
+        {
+          DeclarationTexts const texts = {
+            "publishes",
+            "eventtype",
+            "an eventtype declaration",
+            "using non-eventtype in publishes declaration is illegal"};
+        }
 
         Publishes::
         Publishes (Context& c)
@@ -28,64 +39,13 @@ namespace Norvane
         void Publishes::
         type (IdentifierPtr const& id)
         {
-          // The line is ended by name.
-          if (ctx.trace)
-          {
-            std::cerr << "publishes ";
-            id->print (std::cerr);
-          }
-
-          port_type = 0;
-
-          Name name (id->lexeme ());
-          ScopedName from (ctx.scope->scoped_name ());
-
-          try
-          {
-            try
-            {
-              port_type = &resolve<SemanticGraph::EventType> (from, name);
-            }
-            catch (Resolve const&)
-            {
-              std::cerr << "error: invalid publishes declaration" << std::endl;
-              throw;
-            }
-          }
-          catch (NotFound const&)
-          {
-            std::cerr << "no eventtype with name '" << name
-                      << "' visible from scope '" << from << "'"
-                      << std::endl;
-          }
-          catch (WrongType const&)
-          {
-            std::cerr << "declaration with name '" << name
-                      << "' visible from scope '" << from
-                      << "' is not an eventtype declaration" << std::endl;
-
-            std::cerr << "using non-eventtype in publishes declaration is illegal"
-                      << std::endl;
-          }
+          resolve_port_type (ctx, id, "publishes ", texts, port_type);
         }
 
         void Publishes::
         name (SimpleIdentifierPtr const& id)
         {
-          if (ctx.trace)
-          {
-            std::cerr << " ";
-            id->print (std::cerr);
-            std::cerr << std::endl;
-          }
-
-          if (port_type == 0) return;
-
-          Publisher& port (ctx.translation_unit.new_node<Publisher> ());
-
-          ctx.translation_unit.new_edge<Belongs> (port, *port_type);
-          ctx.translation_unit.new_edge<Defines> (
-            *ctx.scope, port, SimpleName (id->lexeme ()));
+          define_port<Publisher> (ctx, id, port_type);
         }
       }
     }

@@ -1,5 +1,7 @@
 #include "Norvane/IDL3/SemanticAction/Impl/Uses.hpp"
 
+#include "Norvane/IDL3/SemanticAction/Impl/Port.hpp"
+
 namespace Norvane
 {
   namespace IDL3
@@ -13,6 +15,15 @@ namespace Norvane
 
         using IDL2::IdentifierPtr;
         using IDL2::SimpleIdentifierPtr;
+
+        namespace
+        {
+          DeclarationTexts const texts = {
+            "uses",
+            "interface",
+            0,
+            "using non-interface type in uses declaration is illegal"};
+        }
 
         Uses::
         Uses (Context& c)
@@ -34,67 +45,16 @@ namespace Norvane
         void Uses::
         type (IdentifierPtr const& id)
         {
-          // The line is ended by name.
-          if (ctx.trace)
-          {
-            std::cerr << "uses ";
-            if (is_multiple) std::cerr << "multiple ";
-            id->print (std::cerr);
-          }
+          char const* trace_text (is_multiple ? "uses multiple " : "uses ");
 
-          port_type = 0;
-
-          Name name (id->lexeme ());
-          ScopedName from (ctx.scope->scoped_name ());
-
-          try
-          {
-            try
-            {
-              port_type = &resolve<SemanticGraph::Interface> (from, name);
-            }
-            catch (Resolve const&)
-            {
-              std::cerr << "error: invalid uses declaration" << std::endl;
-              throw;
-            }
-          }
-          catch (NotFound const&)
-          {
-            std::cerr << "no interface with name '" << name
-                      << "' visible from scope '" << from << "'"
-                      << std::endl;
-          }
-          catch (WrongType const&)
-          {
-            std::cerr << "using non-interface type in uses declaration is "
-                      << "illegal" << std::endl;
-          }
+          resolve_port_type (ctx, id, trace_text, texts, port_type);
         }
 
         void Uses::
         name (SimpleIdentifierPtr const& id)
         {
-          if (ctx.trace)
-          {
-            std::cerr << " ";
-            id->print (std::cerr);
-            std::cerr << std::endl;
-          }
-
-          if (port_type != 0)
-          {
-            SemanticGraph::User* u (0);
-
-            if (is_multiple)
-              u = &ctx.translation_unit.new_node<MultiUser> ();
-            else
-              u = &ctx.translation_unit.new_node<SingleUser> ();
-
-            ctx.translation_unit.new_edge<Belongs> (*u, *port_type);
-            ctx.translation_unit.new_edge<Defines> (
-              *ctx.scope, *u, SimpleName (id->lexeme ()));
-          }
+          if (is_multiple) define_port<MultiUser> (ctx, id, port_type);
+          else define_port<SingleUser> (ctx, id, port_type);
 
           is_multiple = false;
         }
