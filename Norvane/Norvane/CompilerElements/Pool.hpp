@@ -105,6 +105,25 @@ namespace Norvane
       }
     }
 
+    // A base that puts the objects of a class, and of the classes derived
+    // from it, in that memory. Deleted through a virtual destructor, they
+    // give their own size back.
+    class SmallObject
+    {
+    public:
+      static void*
+      operator new (std::size_t size)
+      {
+        return Detail::allocate_small (size);
+      }
+
+      static void
+      operator delete (void* p, std::size_t size) noexcept
+      {
+        Detail::deallocate_small (p, size);
+      }
+    };
+
     // A standard allocator over the same memory, for the small containers
     // that such objects hold: the lists of a graph node, a scope's name map.
     template <typename T>

@@ -17,7 +17,10 @@ namespace Norvane
   namespace IDL2
   {
     // Immutable, reference-counted; the kind of a token is its dynamic class.
-    class Token : public Utility::ReferenceCounting::DefaultImpl<>
+    // Tokens live in the memory kept for small objects: an input makes one
+    // per word and sign, and all of them stay to the end of the run.
+    class Token : public Utility::ReferenceCounting::DefaultImpl<>,
+                  public CompilerElements::SmallObject
     {
     protected:
       // A copy or, from a temporary, the text itself: each kind passes its
@@ -34,20 +37,6 @@ namespace Norvane
 
     public:
       virtual ~Token () noexcept {}
-
-      // Tokens live in the memory kept for small objects: an input makes
-      // one per word and sign, and all of them stay to the end of the run.
-      static void*
-      operator new (std::size_t size)
-      {
-        return CompilerElements::Detail::allocate_small (size);
-      }
-
-      static void
-      operator delete (void* p, std::size_t size) noexcept
-      {
-        CompilerElements::Detail::deallocate_small (p, size);
-      }
 
       // By reference: the parsers compare the lexemes of every token with
       // many texts, and a token never changes. Copy it to keep it beyond

@@ -59,24 +59,13 @@ namespace Norvane
 
       // Node
       //
-      class Node : public virtual Utility::Introspection::Object
+      // Elements live in the memory kept for small objects.
+      class Node : public virtual Utility::Introspection::Object,
+                   public CompilerElements::SmallObject
       {
       public:
         static Utility::Introspection::TypeInfo const&
         static_type_info ();
-
-        // Elements live in the memory kept for small objects.
-        static void*
-        operator new (std::size_t size)
-        {
-          return CompilerElements::Detail::allocate_small (size);
-        }
-
-        static void
-        operator delete (void* p, std::size_t size) noexcept
-        {
-          CompilerElements::Detail::deallocate_small (p, size);
-        }
 
         virtual
         ~Node ();
@@ -107,24 +96,12 @@ namespace Norvane
 
       // Edge
       //
-      class Edge : public virtual Utility::Introspection::Object
+      class Edge : public virtual Utility::Introspection::Object,
+                   public CompilerElements::SmallObject
       {
       public:
         static Utility::Introspection::TypeInfo const&
         static_type_info ();
-
-        // Elements live in the memory kept for small objects.
-        static void*
-        operator new (std::size_t size)
-        {
-          return CompilerElements::Detail::allocate_small (size);
-        }
-
-        static void
-        operator delete (void* p, std::size_t size) noexcept
-        {
-          CompilerElements::Detail::deallocate_small (p, size);
-        }
 
         virtual
         ~Edge ();

@@ -93,23 +93,11 @@ namespace Norvane
           }
 
         private:
-          struct Entry
+          struct Entry : CompilerElements::SmallObject
           {
             Entry (SimpleName const& n, std::size_t h, Entry* nx)
                 : name (n), hash (h), next (nx)
             {
-            }
-
-            static void*
-            operator new (std::size_t size)
-            {
-              return CompilerElements::Detail::allocate_small (size);
-            }
-
-            static void
-            operator delete (void* p, std::size_t size) noexcept
-            {
-              CompilerElements::Detail::deallocate_small (p, size);
             }
 
             SimpleName name;
