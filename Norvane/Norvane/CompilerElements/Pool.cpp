@@ -1,5 +1,6 @@
 #include "Norvane/CompilerElements/Pool.hpp"
 
+#include <cstdint>
 #include <new>
 
 #if NORVANE_SMALL_POOL && defined(__linux__)
@@ -19,19 +20,33 @@ namespace Norvane
       {
         std::size_t const block_size = std::size_t (2) << 20;
 
-        // A compilation touches all of this memory at once; the system is
-        // asked to provide each block whole, rather than one small page per
-        // fault, which costs more than the work done in the page.
+        // A compilation touches all of this memory soon. Each block is
+        // aligned to its size and offered to the system as one huge page,
+        // so that it costs one fault instead of one per small page; where
+        // huge pages are not given, the pages come one fault at a time,
+        // which is still cheaper than populating the block up front.
         char*
         new_block ()
         {
-#if defined(__linux__) && defined(MAP_POPULATE)
-          void* m (mmap (0, block_size, PROT_READ | PROT_WRITE,
-                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0));
+#if defined(__linux__)
+          void* m (mmap (0, 2 * block_size, PROT_READ | PROT_WRITE,
+                         MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
 
           if (m == MAP_FAILED) throw std::bad_alloc ();
 
-          return static_cast<char*> (m);
+          char* const raw (static_cast<char*> (m));
+          std::uintptr_t const a (reinterpret_cast<std::uintptr_t> (raw));
+          std::size_t const lead (
+            (block_size - a % block_size) % block_size);
+
+          // The unaligned ends go back at once.
+          if (lead != 0) munmap (raw, lead);
+          munmap (raw + lead + block_size, block_size - lead);
+
+#if defined(MADV_HUGEPAGE)
+          madvise (raw + lead, block_size, MADV_HUGEPAGE);
+#endif
+          return raw + lead;
 #else
           return static_cast<char*> (::operator new (block_size));
 #endif
