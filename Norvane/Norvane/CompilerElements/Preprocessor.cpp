@@ -60,7 +60,24 @@ namespace Norvane
             {
               while (true)
               {
-                Token t (next_token ());
+                Token t;
+
+                if (pending.empty () && char_pushback.empty ())
+                {
+                  // Most characters mean nothing to the scanner in any
+                  // state; they are stored without it, until one that
+                  // may.
+                  int c;
+
+                  while (plain (c = input.next ()))
+                    line_buffer.emplace_back (static_cast<char> (c), line);
+
+                  t = scan (c);
+                }
+                else
+                {
+                  t = next_token ();
+                }
 
                 if (t == Token::eos)
                 {
@@ -142,17 +159,45 @@ namespace Norvane
         inline Token
         next_token ()
         {
+          if (!pending.empty ())
+          {
+            Token t (pending.front ());
+            pending.pop_front ();
+            return t;
+          }
+
+          return scan (read_char ());
+        }
+
+        // A character that stands for itself in every state, with nothing
+        // pending: what the scanner would make of it without looking.
+        static bool
+        plain (int c)
+        {
+          switch (c)
+          {
+          case -1:
+          case '\'':
+          case '"':
+          case '\n':
+          case '/':
+          case '\\':
+            return false;
+          default:
+            return true;
+          }
+        }
+
+        // The scanner from a character just read.
+#if defined(__GNUC__)
+        __attribute__ ((always_inline))
+#endif
+        inline Token
+        scan (int c)
+        {
           while (true)
           {
-            if (!pending.empty ())
-            {
-              Token t (pending.front ());
-              pending.pop_front ();
-              return t;
-            }
-
             unsigned long l (line);
-            int c (read_char ());
 
             if (c == -1) return Token::eos;
 
@@ -215,7 +260,17 @@ namespace Norvane
               return make ('\\', l);
             case '\n':
               ++line;
-              continue; // the continuation vanishes
+
+              // The continuation vanishes; scanning goes on after it.
+              if (!pending.empty ())
+              {
+                Token t (pending.front ());
+                pending.pop_front ();
+                return t;
+              }
+
+              c = read_char ();
+              continue;
             case '"':
               if (state == code) state = string_literal;
               pending.push_back (make ('"', l));
