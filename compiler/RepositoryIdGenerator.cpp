@@ -22,8 +22,6 @@
 #include "Norvane/IDL3/Traversal/EventType.hpp"
 #include "Norvane/IDL3/Traversal/Home.hpp"
 
-#include "CodeGenerationKit/Regex.hpp"
-
 #include "Literals.hpp"
 
 namespace SG = Norvane::IDL2::SemanticGraph;
@@ -50,13 +48,6 @@ namespace
     }
 
     return 0;
-  }
-
-  // What writing the name to a stream gives.
-  std::string
-  name_to_string (SG::Name const& n)
-  {
-    return n.str ();
   }
 
   void
@@ -89,11 +80,12 @@ namespace
     SG::ScopedName const scoped (d.scoped_name ());
     std::string path;
 
-    if (scoped.begin () + 1 != scoped.end ())
+    // The parts joined with '/': no part holds a colon, so this is the
+    // name with each "::" replaced, without building the name.
+    for (SG::Name::Iterator i (scoped.begin () + 1); i != scoped.end (); ++i)
     {
-      path = regex::perl_s (
-        name_to_string (SG::Name (scoped.begin () + 1, scoped.end ())),
-        "%::%/%");
+      if (i != scoped.begin () + 1) path += '/';
+      path += i->str ();
     }
 
     d.context ().set (REPO_ID, "IDL:" + prefix + path + ":1.0");
