@@ -78,6 +78,11 @@ TEST (Identifier, BuiltInTypeNamesWithReadAheadAndGiveBack)
      {"SimpleIdentifier long @1", "Keyword module @3"}},
     {"unsigned\nlongx\n",
      {"SimpleIdentifier unsigned @1", "SimpleIdentifier longx @2"}},
+    // A word given back that is longer than the read-ahead usually holds.
+    {"unsigned long\nabcdefghijklmnopqrstuvwxyz_0123456789_abcdefghijklmno;",
+     {"SimpleIdentifier unsigned long @1",
+      "SimpleIdentifier abcdefghijklmnopqrstuvwxyz_0123456789_abcdefghijklmno @2",
+      "Punctuation ; @2"}},
     {"long 'a' long\n\"s\" long 7 long ::A\n",
      {"SimpleIdentifier long @1", "CharacterLiteral a @1 =97",
       "SimpleIdentifier long @1", "StringLiteral \"s\" @2 =s",

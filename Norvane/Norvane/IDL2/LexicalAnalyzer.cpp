@@ -216,6 +216,19 @@ namespace Norvane
       indexed_ = set.size ();
     }
 
+    void LexicalAnalyzer::Lookahead::
+    grow ()
+    {
+      std::vector<CharToken> b (buffer_.size () * 2);
+
+      for (std::size_t i (0); i < size_; ++i) b[i] = (*this)[i];
+
+      buffer_.swap (b);
+      data_ = buffer_.data ();
+      mask_ = buffer_.size () - 1;
+      head_ = 0;
+    }
+
     // Character access.
 
     LexicalAnalyzer::CharToken LexicalAnalyzer::

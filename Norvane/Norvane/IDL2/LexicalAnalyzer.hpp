@@ -55,9 +55,13 @@ namespace Norvane
       {
       public:
         Lookahead ()
-            : buffer_ (16), head_ (0), size_ (0)
+            : buffer_ (16), data_ (buffer_.data ()), mask_ (15),
+              head_ (0), size_ (0)
         {
         }
+
+        Lookahead (Lookahead const&) = delete;
+        Lookahead& operator= (Lookahead const&) = delete;
 
         bool
         empty () const
@@ -74,52 +78,50 @@ namespace Norvane
         CharToken const&
         front () const
         {
-          return buffer_[head_];
+          return data_[head_];
         }
 
         CharToken const&
         operator[] (std::size_t i) const
         {
-          return buffer_[(head_ + i) & (buffer_.size () - 1)];
+          return data_[(head_ + i) & mask_];
         }
 
         void
         pop_front ()
         {
-          head_ = (head_ + 1) & (buffer_.size () - 1);
+          head_ = (head_ + 1) & mask_;
           --size_;
         }
 
         void
         push_back (CharToken const& t)
         {
-          if (size_ == buffer_.size ()) grow ();
-          buffer_[(head_ + size_) & (buffer_.size () - 1)] = t;
+          if (size_ > mask_) grow ();
+          data_[(head_ + size_) & mask_] = t;
           ++size_;
         }
 
         void
         push_front (CharToken const& t)
         {
-          if (size_ == buffer_.size ()) grow ();
-          head_ = (head_ + buffer_.size () - 1) & (buffer_.size () - 1);
-          buffer_[head_] = t;
+          if (size_ > mask_) grow ();
+          head_ = (head_ + mask_) & mask_;
+          data_[head_] = t;
           ++size_;
         }
 
       private:
+        // Out of line: it almost never runs, and the operations above stay
+        // small enough to be inlined where characters are read.
         void
-        grow ()
-        {
-          std::vector<CharToken> b (buffer_.size () * 2);
+        grow ();
 
-          for (std::size_t i (0); i < size_; ++i) b[i] = (*this)[i];
-
-          buffer_.swap (b);
-          head_ = 0;
-        }
-
-        std::vector<CharToken> buffer_; // a power of two long
+        // The storage, a power of two long, with its start and its length
+        // less one kept at hand.
+        std::vector<CharToken> buffer_;
+        CharToken* data_;
+        std::size_t mask_;
         std::size_t head_;
         std::size_t size_;
       };
@@ -136,8 +138,11 @@ namespace Norvane
       virtual ~LexicalAnalyzer ();
 
     protected:
+      // The character access below runs for every character of the input.
+      // No language level changes it, so it is final: the calls from this
+      // class's own operations are then direct and short.
       virtual CharToken
-      skip_space (CharToken c);
+      skip_space (CharToken c) final;
 
       virtual TokenPtr
       identifier (CharToken c);
@@ -161,16 +166,16 @@ namespace Norvane
       integer_literal (CharToken c, TokenPtr& token);
 
       virtual CharToken
-      get ();
+      get () final;
 
       virtual CharToken
-      peek ();
+      peek () final;
 
       virtual CharToken
-      peek_more ();
+      peek_more () final;
 
       virtual void
-      ret (CharToken const& t);
+      ret (CharToken const& t) final;
 
     protected:
       bool
