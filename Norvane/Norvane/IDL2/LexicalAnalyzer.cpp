@@ -415,13 +415,18 @@ namespace Norvane
 
       for (;;)
       {
-        CharToken t (peek ());
+        // Each character is taken, and the one after the word given back:
+        // the same as looking before taking, without the read-ahead for
+        // every character of the word.
+        CharToken t (get ());
 
         while (is_name_char (t))
         {
-          lexeme += static_cast<char> (get ());
-          t = peek ();
+          lexeme += static_cast<char> (t);
+          t = get ();
         }
+
+        ret (t);
 
         if (t == eos ())
         {
