@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <typeinfo>
@@ -199,6 +200,21 @@ namespace
     Norvane::CIDL::LexicalAnalyzer lexer (pp);
 
     Norvane::IDL2::TokenList token_stream;
+
+    // Room for a token in every four characters of the file, which most
+    // inputs do not exceed: the list is then not copied as it grows. The
+    // part that stays unused is never touched.
+    if (ifs.is_open ())
+    {
+      boost::system::error_code ec;
+      boost::uintmax_t const size (
+        boost::filesystem::file_size (file_path, ec));
+
+      if (!ec)
+        token_stream.reserve (
+          static_cast<std::size_t> (std::min<boost::uintmax_t> (
+            size / 4, boost::uintmax_t (1) << 24)) + 1);
+    }
 
     for (;;)
     {
