@@ -216,13 +216,15 @@ namespace
             size / 4, boost::uintmax_t (1) << 24)) + 1);
     }
 
+    // Each token is moved into the list and its class told by the parser's
+    // test, which remembers the answer per class: a cast of every token
+    // would compare class names and count the token up and down.
     for (;;)
     {
-      Norvane::IDL2::TokenPtr token (lexer.next ());
-      token_stream.push_back (token);
+      token_stream.push_back (lexer.next ());
 
-      if (Utility::ReferenceCounting::strict_cast<Norvane::IDL2::EndOfStream> (
-            token) != 0)
+      if (Norvane::IDL2::Parsing::Detail::is_a<Norvane::IDL2::EndOfStream> (
+            *token_stream.back ().in ()))
         break;
     }
 
