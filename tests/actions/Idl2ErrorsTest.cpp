@@ -5,38 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "FrontEnd.hpp"
+#include "ErrorTable.hpp"
 
-using FrontEndTest::FrontEnd;
 using FrontEndTest::Outcome;
-
-namespace
-{
-  struct Case
-  {
-    char const* input;
-    char const* errors;
-  };
-
-  template <std::size_t N>
-  void
-  check (Case const (&cases)[N], Outcome::Value outcome = Outcome::parsed)
-  {
-    for (Case const& c : cases)
-    {
-      SCOPED_TRACE (c.input);
-
-      FrontEnd fe;
-      fe.compile (c.input);
-
-      EXPECT_EQ (c.errors, fe.errors);
-      EXPECT_EQ (outcome, fe.outcome);
-
-      // Semantic errors are plain lines, not diagnostics.
-      EXPECT_EQ (0u, fe.error_count);
-    }
-  }
-}
+using ErrorTable::Case;
+using ErrorTable::check;
 
 TEST (Idl2Errors, Member)
 {

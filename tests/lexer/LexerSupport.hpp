@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "CaptureStream.hpp"
 #include "Norvane/CompilerElements/PreprocessorToken.hpp"
 #include "Norvane/CompilerElements/TokenStream.hpp"
@@ -156,6 +158,23 @@ namespace LexerTest
   }
 
   typedef std::vector<std::string> Lines;
+
+  // An input that lexes without a word on standard error.
+  struct Case
+  {
+    std::string text;
+    Lines tokens;     // without the final end-of-stream token
+  };
+
+  template <typename Lexer>
+  void
+  check_clean (Case const& c)
+  {
+    Result r (lex<Lexer> (c.text));
+    EXPECT_EQ (c.tokens, body (r)) << "input: " << c.text;
+    EXPECT_EQ ("", r.errors) << "input: " << c.text;
+    EXPECT_TRUE (r.stays_at_end) << "input: " << c.text;
+  }
 }
 
 #endif

@@ -8,19 +8,10 @@ typedef Norvane::IDL2::LexicalAnalyzer IDL2Lexer;
 
 namespace
 {
-  struct Case
-  {
-    std::string text;
-    Lines tokens;     // without the final end-of-stream token
-  };
-
   void
   check (Case const& c)
   {
-    Result r (lex<IDL2Lexer> (c.text));
-    EXPECT_EQ (c.tokens, body (r)) << "input: " << c.text;
-    EXPECT_EQ ("", r.errors) << "input: " << c.text;
-    EXPECT_TRUE (r.stays_at_end) << "input: " << c.text;
+    check_clean<IDL2Lexer> (c);
   }
 
   struct ErrorCase
