@@ -181,12 +181,12 @@ TEST (Scopes, StructAndUnionWalkTheirMembersOnly)
   Graph g;
   Log log;
   AllEdges all (log);
-  SpecializedProbe spec (log);
+  SpecializedProbe specialized (log);
   StructRec st (log);
   UnionRec un (log);
   st.edge_traverser (all.d);
   un.edge_traverser (all.d);
-  un.edge_traverser (spec);
+  un.edge_traverser (specialized);
 
   SG::Struct& s (g.node<SG::Struct> ("S"));
   define<SG::Member> (g, s, "a");

@@ -18,7 +18,7 @@ namespace Norvane
 
         namespace
         {
-          SpecificationTexts const implementation = {
+          ClauseTexts const implementation = {
             "implements",
             "home",
             "attempt to implement forward-declared home ",
@@ -56,7 +56,7 @@ namespace Norvane
 
           managed_component = 0;
 
-          Resolution (ctx).specification (
+          Resolution (ctx).clause (
             id, implementation,
             [&] (ScopedName const& from, Name const& name)
             {

@@ -14,7 +14,7 @@ namespace Norvane
 
         namespace
         {
-          SpecificationTexts const inheritance = {
+          ClauseTexts const inheritance = {
             "inheritance",
             "interface",
             "attempt to inherit from forward-declared interface ",
@@ -99,7 +99,7 @@ namespace Norvane
 
           Resolution r (ctx);
 
-          r.specification (
+          r.clause (
             id, inheritance,
             [&] (ScopedName const& from, Name const& name)
             {

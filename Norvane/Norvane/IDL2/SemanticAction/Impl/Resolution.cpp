@@ -20,14 +20,14 @@ namespace Norvane
           "an exception declaration",
           "using non-exception type in raises declaration is illegal"};
 
-        SpecificationTexts const Resolution::value_type_inheritance = {
+        ClauseTexts const Resolution::value_type_inheritance = {
           "inheritance",
           "valuetype",
           "attempt to inherit from the forward-declared valuetype ",
           "inheritance from a forward-declared valuetype is illegal",
           "directly inheriting from valuetype '"};
 
-        SpecificationTexts const Resolution::interface_support = {
+        ClauseTexts const Resolution::interface_support = {
           "supports",
           "interface",
           "attempt to support forward-declared interface ",

@@ -23,8 +23,8 @@
 //       declaration uses ("error: invalid ... declaration").
 //   declared<T> (id, texts, flags)   the same for a plain resolve<T>: the
 //       node, or null once the lines are written.
-//   specification (id, texts, body)  a base, supported interface, managed
-//       component or implemented home ("error: invalid ... specification").
+//   clause (id, texts, body)         a base, supported interface, managed
+//       component or implemented home named by a clause.
 //   supports (node, id), base<B> (node, redefined, id, texts),
 //   value_type_base<Abstract> (node, redefined, id, construct)
 //       the whole inherits or supports clause of a construct.
@@ -134,12 +134,13 @@ namespace Norvane
           char const* misuse;
         };
 
-        // The lines of a name that a specification names.
-        struct SpecificationTexts
+        // The lines of a name that an inherits, supports, manages or
+        // implements clause names.
+        struct ClauseTexts
         {
-          // "error: invalid <specification> specification" and, on the
-          // wrong kind, "incompatible type in <specification> specification"
-          char const* specification;
+          // The clause's word in "error: invalid <clause> ..." and, on the
+          // wrong kind, in "incompatible type in <clause> ...".
+          char const* clause;
 
           // "no <kind> with name '...' visible from scope '...'"
           char const* kind;
@@ -232,9 +233,9 @@ namespace Norvane
 
           template <typename F>
           void
-          specification (IdentifierPtr const& id,
-                         SpecificationTexts const& t,
-                         F const& body)
+          clause (IdentifierPtr const& id,
+                  ClauseTexts const& t,
+                  F const& body)
           {
             SemanticGraph::Name name (id->lexeme ());
             SemanticGraph::ScopedName from (ctx.scope->scoped_name ());
@@ -247,7 +248,7 @@ namespace Norvane
               }
               catch (Resolve const&)
               {
-                std::cerr << "error: invalid " << t.specification
+                std::cerr << "error: invalid " << t.clause
                           << " specification" << std::endl;
                 throw;
               }
@@ -260,7 +261,7 @@ namespace Norvane
             }
             catch (WrongType const&)
             {
-              std::cerr << "incompatible type in " << t.specification
+              std::cerr << "incompatible type in " << t.clause
                         << " specification" << std::endl;
             }
             catch (NotDefined const& e)
@@ -311,9 +312,9 @@ namespace Norvane
           base (N* node,
                 bool redefined,
                 IdentifierPtr const& id,
-                SpecificationTexts const& t)
+                ClauseTexts const& t)
           {
-            specification (
+            clause (
               id, t,
               [&] (SemanticGraph::ScopedName const& from,
                    SemanticGraph::Name const& name)
@@ -337,7 +338,7 @@ namespace Norvane
                            IdentifierPtr const& id,
                            char const* construct)
           {
-            specification (
+            clause (
               id, value_type_inheritance,
               [&] (SemanticGraph::ScopedName const& from,
                    SemanticGraph::Name const& name)
@@ -386,7 +387,7 @@ namespace Norvane
           void
           supports (N* node, IdentifierPtr const& id)
           {
-            specification (
+            clause (
               id, interface_support,
               [&] (SemanticGraph::ScopedName const& from,
                    SemanticGraph::Name const& name)
@@ -425,8 +426,8 @@ namespace Norvane
           static DeclarationTexts const raises;
 
         private:
-          static SpecificationTexts const value_type_inheritance;
-          static SpecificationTexts const interface_support;
+          static ClauseTexts const value_type_inheritance;
+          static ClauseTexts const interface_support;
         };
       }
     }

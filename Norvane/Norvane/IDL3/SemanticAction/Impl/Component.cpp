@@ -18,7 +18,7 @@ namespace Norvane
 
         namespace
         {
-          SpecificationTexts const inheritance = {
+          ClauseTexts const inheritance = {
             "inheritance",
             "component",
             "attempt to inherit from forward-declared component ",

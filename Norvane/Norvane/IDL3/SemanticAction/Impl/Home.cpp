@@ -19,14 +19,14 @@ namespace Norvane
 
         namespace
         {
-          SpecificationTexts const inheritance = {
+          ClauseTexts const inheritance = {
             "inheritance",
             "home",
             "attempt to inherit from forward-declared home ",
             "inheritance from forward-declared home is illegal",
             0};
 
-          SpecificationTexts const management = {
+          ClauseTexts const management = {
             "manages",
             "component",
             "attempt to manage forward-declared component ",
@@ -86,7 +86,7 @@ namespace Norvane
         {
           trace ("manages ", id);
 
-          Resolution (ctx).specification (
+          Resolution (ctx).clause (
             id, management,
             [&] (ScopedName const& from, Name const& name)
             {
