@@ -165,6 +165,68 @@ namespace Norvane
       {
       }
 
+      namespace
+      {
+        // Walks a region and the regions it includes, directly or through
+        // others, each once, in include order, with a work list: include
+        // chains are as long as the input makes them. Calls on_region for
+        // each region as it is entered and on_root for each of its roots in
+        // order; an element that is neither a root nor a region ends the
+        // walk with std::bad_cast.
+        template <typename OnRegion, typename OnRoot>
+        void
+        walk_regions (TranslationRegion const& top,
+                      OnRegion on_region,
+                      OnRoot on_root)
+        {
+          Detail::InlineStack<TranslationRegion const*, 16> work;
+          Detail::InlineSet<TranslationRegion const*, 16> seen;
+          std::vector<TranslationRegion const*> included;
+
+          work.push (&top);
+
+          while (!work.empty ())
+          {
+            TranslationRegion const& region (*work.pop ());
+
+            if (!seen.insert (&region)) continue;
+
+            on_region (region);
+
+            included.clear ();
+
+            for (Container::ContainsIterator i (region.contains_begin ());
+                 i != region.contains_end ();
+                 ++i)
+            {
+              Node& element ((*i)->element ());
+
+              if (Root* root = graph_cast<Root> (&element))
+              {
+                on_root (*root);
+              }
+              else
+              {
+                TranslationRegion* inner (
+                  graph_cast<TranslationRegion> (&element));
+
+                if (inner == 0) throw std::bad_cast ();
+
+                included.push_back (inner);
+              }
+            }
+
+            // Reversed so that included regions are searched in include
+            // order.
+            for (std::vector<TranslationRegion const*>::reverse_iterator
+                   i (included.rbegin ());
+                 i != included.rend ();
+                 ++i)
+              work.push (*i);
+          }
+        }
+      }
+
       void TranslationRegion::
       lookup (ScopedName const& name, NameableSet& result) const
       {
@@ -179,52 +241,16 @@ namespace Norvane
         // Without its root part; a one-part name has no rest.
         bool const simple (end - begin == 1);
 
-        // Included regions are searched with a work list: include chains are
-        // as long as the input makes them. Each region is searched once.
-        Detail::InlineStack<TranslationRegion const*, 16> work;
-        Detail::InlineSet<TranslationRegion const*, 16> seen;
-        std::vector<TranslationRegion const*> included;
-
-        work.push (this);
-
-        while (!work.empty ())
-        {
-          TranslationRegion const& r (*work.pop ());
-
-          if (!seen.insert (&r)) continue;
-
-          included.clear ();
-
-          for (ContainsIterator i (r.contains_begin ());
-               i != r.contains_end ();
-               ++i)
+        walk_regions (
+          *this,
+          [] (TranslationRegion const&) {},
+          [&] (Root& root)
           {
-            Node& element ((*i)->element ());
-
-            if (Root* root = graph_cast<Root> (&element))
-            {
-              if (simple)
-                result.insert (root);
-              else
-                root->lookup (begin + 1, end, result);
-            }
+            if (simple)
+              result.insert (&root);
             else
-            {
-              TranslationRegion* region (
-                graph_cast<TranslationRegion> (&element));
-              if (region == 0) throw std::bad_cast ();
-
-              included.push_back (region);
-            }
-          }
-
-          // Reversed so that included regions are searched in include order.
-          for (std::vector<TranslationRegion const*>::reverse_iterator
-                 i (included.rbegin ());
-               i != included.rend ();
-               ++i)
-            work.push (*i);
-        }
+              root.lookup (begin + 1, end, result);
+          });
       }
 
       NameableSet TranslationRegion::
@@ -308,10 +334,7 @@ namespace Norvane
           if (valid) return *roots_;
         }
 
-        // The walk of the regions' lookups: every region of the unit, then
-        // the regions each one includes, directly or through others, each
-        // once. An element that is neither a root nor a region ends it as
-        // it ends theirs.
+        // Each region of the unit walked as its own lookup walks it.
         std::unique_ptr<Roots> r (new Roots);
 
         r->walked.push_back (
@@ -325,52 +348,19 @@ namespace Norvane
 
           if (top == 0) throw std::bad_cast ();
 
-          Detail::InlineStack<TranslationRegion const*, 16> work;
-          Detail::InlineSet<TranslationRegion const*, 16> seen;
-          std::vector<TranslationRegion const*> included;
-
-          work.push (top);
-
-          while (!work.empty ())
-          {
-            TranslationRegion const& region (*work.pop ());
-
-            if (!seen.insert (&region)) continue;
-
-            r->walked.push_back (
-              std::make_pair (static_cast<Container const*> (&region),
-                              std::size_t (region.contains_end () -
-                                           region.contains_begin ())));
-
-            included.clear ();
-
-            for (ContainsIterator i (region.contains_begin ());
-                 i != region.contains_end ();
-                 ++i)
+          walk_regions (
+            *top,
+            [&r] (TranslationRegion const& region)
             {
-              Node& element ((*i)->element ());
-
-              if (Root* root = graph_cast<Root> (&element))
-              {
-                r->roots.push_back (root);
-              }
-              else
-              {
-                TranslationRegion* inner (
-                  graph_cast<TranslationRegion> (&element));
-
-                if (inner == 0) throw std::bad_cast ();
-
-                included.push_back (inner);
-              }
-            }
-
-            for (std::vector<TranslationRegion const*>::reverse_iterator
-                   i (included.rbegin ());
-                 i != included.rend ();
-                 ++i)
-              work.push (*i);
-          }
+              r->walked.push_back (
+                std::make_pair (static_cast<Container const*> (&region),
+                                std::size_t (region.contains_end () -
+                                             region.contains_begin ())));
+            },
+            [&r] (Root& root)
+            {
+              r->roots.push_back (&root);
+            });
         }
 
         roots_ = std::move (r);
