@@ -40,19 +40,9 @@ namespace Norvane
       T const&
       get (char const* key) const
       {
-        if (!map_) throw NotFound ();
-
-        Map::const_iterator i (map_->find (key));
-        if (i == map_->end ()) throw NotFound ();
-
-        try
-        {
-          return i->second.template value<T> ();
-        }
-        catch (Utility::Hetero::Typing const&)
-        {
-          throw Typing ();
-        }
+        T const* v (find<T> (key));
+        if (v == 0) throw NotFound ();
+        return *v;
       }
 
       // The default when the key is absent; a present key of another type
@@ -61,19 +51,8 @@ namespace Norvane
       T
       get (char const* key, T const& def) const
       {
-        if (!map_) return def;
-
-        Map::const_iterator i (map_->find (key));
-        if (i == map_->end ()) return def;
-
-        try
-        {
-          return i->second.template value<T> ();
-        }
-        catch (Utility::Hetero::Typing const&)
-        {
-          throw Typing ();
-        }
+        T const* v (find<T> (key));
+        return v == 0 ? def : *v;
       }
 
       template <typename T>
@@ -99,6 +78,27 @@ namespace Norvane
       }
 
     private:
+      // Null when the key is absent; a present key of another type is a
+      // typing error.
+      template <typename T>
+      T const*
+      find (char const* key) const
+      {
+        if (!map_) return 0;
+
+        Map::const_iterator i (map_->find (key));
+        if (i == map_->end ()) return 0;
+
+        try
+        {
+          return &i->second.template value<T> ();
+        }
+        catch (Utility::Hetero::Typing const&)
+        {
+          throw Typing ();
+        }
+      }
+
       Context (Context const&);
       Context& operator= (Context const&);
 
