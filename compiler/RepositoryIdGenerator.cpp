@@ -4,7 +4,7 @@
 
 #include "Norvane/CompilerElements/Diagnostic.hpp"
 
-#include "Norvane/IDL2/SemanticGraph/Cast.hpp"
+#include "Norvane/CompilerElements/Cast.hpp"
 #include "Norvane/IDL2/SemanticGraph/Elements.hpp"
 #include "Norvane/IDL2/SemanticGraph/Interface.hpp"
 #include "Norvane/IDL2/SemanticGraph/TypeId.hpp"
@@ -44,7 +44,8 @@ namespace
          i != n.named_end ();
          ++i)
     {
-      if (SG::graph_cast<SG::Defines> (*i)) return &(*i)->scope ();
+      if (Norvane::CompilerElements::cached_cast<SG::Defines> (*i))
+        return &(*i)->scope ();
     }
 
     return 0;

@@ -13,6 +13,7 @@
 #include <boost/spirit/include/classic_exceptions.hpp>
 
 #include "Utility/ReferenceCounting/ReferenceCounting.hpp"
+#include "Norvane/CompilerElements/Cast.hpp"
 #include "Norvane/IDL2/Token.hpp"
 
 namespace Norvane
@@ -44,56 +45,25 @@ namespace Norvane
       namespace Detail
       {
         // Whether the token is of class Type or of a class derived from it:
-        // what strict_cast to Type tells, without touching the count. The
-        // answer depends on the token's class alone and there are a dozen
-        // classes, while every token is tried against many matchers, so it
-        // is kept per class.
+        // what strict_cast to Type tells, without touching the count.
         template <typename Type>
         bool
         is_a (Token const& t)
         {
-          typedef std::pair<std::type_info const*, bool> Entry;
-          static std::vector<Entry> known;
-
-          std::type_info const* k (&typeid (t));
-
-          // Matchers are tried one after the other on the same token.
-          static Entry last (0, false);
-          if (last.first == k) return last.second;
-
-          for (typename std::vector<Entry>::const_iterator i (known.begin ());
-               i != known.end ();
-               ++i)
-          {
-            if (i->first == k)
-            {
-              last = *i;
-              return i->second;
-            }
-          }
-
-          bool const r (dynamic_cast<Type const*> (&t) != 0);
-          known.push_back (Entry (k, r));
-          last = known.back ();
-          return r;
+          return CompilerElements::cached_cast<Type const> (&t) != 0;
         }
 
-        // What strict_cast to Type gives for the token at i. Every token
-        // class derives from Token along a single line of public bases, so
-        // once the class is known to be a Type the plain conversion finds
-        // the Type part.
+        // What strict_cast to Type gives for the token at i.
         template <typename Type>
         Utility::ReferenceCounting::StrictPtr<Type>
         token_cast (Iterator i)
         {
-          Token* t (i->in ());
+          Type* t (CompilerElements::cached_cast<Type> (i->in ()));
 
-          if (t == 0 || !is_a<Type> (*t))
-            return Utility::ReferenceCounting::StrictPtr<Type> ();
+          if (t == 0) return Utility::ReferenceCounting::StrictPtr<Type> ();
 
           t->add_ref ();
-          return Utility::ReferenceCounting::StrictPtr<Type> (
-            static_cast<Type*> (t));
+          return Utility::ReferenceCounting::StrictPtr<Type> (t);
         }
       }
 

@@ -1,6 +1,6 @@
 #include "Norvane/IDL2/SemanticGraph/Elements.hpp"
 
-#include "Norvane/IDL2/SemanticGraph/Cast.hpp"
+#include "Norvane/CompilerElements/Cast.hpp"
 #include "Norvane/IDL2/SemanticGraph/Scratch.hpp"
 
 namespace Norvane
@@ -480,7 +480,8 @@ namespace Norvane
                i != edges.rend ();
                ++i)
           {
-            if (Scope* inner = graph_cast<Scope> (&(*i)->named ()))
+            if (Scope* inner =
+                  CompilerElements::cached_cast<Scope> (&(*i)->named ()))
               work.push (Item {inner, k + 1});
           }
         }

@@ -3,7 +3,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "Norvane/IDL2/SemanticGraph/Cast.hpp"
+#include "Norvane/CompilerElements/Cast.hpp"
 #include "Norvane/IDL2/SemanticGraph/Scratch.hpp"
 
 namespace Norvane
@@ -201,14 +201,15 @@ namespace Norvane
             {
               Node& element ((*i)->element ());
 
-              if (Root* root = graph_cast<Root> (&element))
+              if (Root* root =
+                    CompilerElements::cached_cast<Root> (&element))
               {
                 on_root (*root);
               }
               else
               {
                 TranslationRegion* inner (
-                  graph_cast<TranslationRegion> (&element));
+                  CompilerElements::cached_cast<TranslationRegion> (&element));
 
                 if (inner == 0) throw std::bad_cast ();
 
@@ -344,7 +345,8 @@ namespace Norvane
         for (ContainsIterator u (contains_begin ()); u != contains_end (); ++u)
         {
           TranslationRegion* top (
-            graph_cast<TranslationRegion> (&(*u)->element ()));
+            CompilerElements::cached_cast<TranslationRegion> (
+              &(*u)->element ()));
 
           if (top == 0) throw std::bad_cast ();
 

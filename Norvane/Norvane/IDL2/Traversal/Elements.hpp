@@ -3,7 +3,7 @@
 
 #include <typeinfo>
 
-#include "Norvane/IDL2/SemanticGraph/Cast.hpp"
+#include "Norvane/CompilerElements/Cast.hpp"
 #include "Norvane/IDL2/SemanticGraph/Elements.hpp"
 
 #include "Norvane/IDL2/Traversal/Dispatcher.hpp"
@@ -79,11 +79,11 @@ namespace Norvane
         }
 
         // The platform's dynamic cast, answered from memory after the
-        // first element of each class (see graph_cast).
+        // first element of each class (see cached_cast).
         virtual void
         trampoline (SemanticGraph::Node& n)
         {
-          K* k (SemanticGraph::graph_cast<K> (&n));
+          K* k (CompilerElements::cached_cast<K> (&n));
           if (k == 0) throw std::bad_cast ();
           traverse (*k);
         }
@@ -106,7 +106,7 @@ namespace Norvane
         virtual void
         trampoline (SemanticGraph::Edge& e)
         {
-          K* k (SemanticGraph::graph_cast<K> (&e));
+          K* k (CompilerElements::cached_cast<K> (&e));
           if (k == 0) throw std::bad_cast ();
           traverse (*k);
         }

@@ -50,8 +50,8 @@ namespace Norvane
           // counts as defined while it is parsed; a member of its own type
           // would still make it infinitely large.
           //
-          if (graph_cast<Struct> (&type) == 0 &&
-              graph_cast<Union> (&type) == 0)
+          if (CompilerElements::cached_cast<Struct> (&type) == 0 &&
+              CompilerElements::cached_cast<Union> (&type) == 0)
           {
             return;
           }
@@ -66,7 +66,7 @@ namespace Norvane
             if (static_cast<Nameable const*> (s) == target)
               throw NotComplete (type.scoped_name ());
 
-            if (graph_cast<Root const> (s) != 0) break;
+            if (CompilerElements::cached_cast<Root const> (s) != 0) break;
 
             Nameable::NamedIterator i (s->named_begin ());
             if (i == s->named_end ()) break;

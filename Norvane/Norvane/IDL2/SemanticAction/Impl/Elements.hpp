@@ -45,7 +45,7 @@
 #include "Utility/ReferenceCounting/StrictPtr.hpp"
 
 #include "Norvane/IDL2/Token.hpp"
-#include "Norvane/IDL2/SemanticGraph/Cast.hpp"
+#include "Norvane/CompilerElements/Cast.hpp"
 #include "Norvane/IDL2/SemanticGraph/Elements.hpp"
 #include "Norvane/IDL2/SemanticGraph/Name.hpp"
 #include "Norvane/IDL2/SemanticGraph/Translation.hpp"
@@ -163,7 +163,7 @@ namespace Norvane
 
             SemanticGraph::Nameable& n (**found.begin ());
 
-            T* t (SemanticGraph::graph_cast<T> (&n));
+            T* t (CompilerElements::cached_cast<T> (&n));
 
             if (t == 0) throw WrongType (n.scoped_name ());
 

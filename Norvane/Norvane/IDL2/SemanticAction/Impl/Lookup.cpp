@@ -3,7 +3,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "Norvane/IDL2/SemanticGraph/Cast.hpp"
+#include "Norvane/CompilerElements/Cast.hpp"
 
 namespace Norvane
 {
@@ -31,7 +31,7 @@ namespace Norvane
                i != openings.end ();
                ++i)
           {
-            Scope* sp (graph_cast<Scope> (*i));
+            Scope* sp (CompilerElements::cached_cast<Scope> (*i));
             if (sp == 0) throw std::bad_cast ();
 
             Scope& s (*sp);
@@ -91,7 +91,7 @@ namespace Norvane
                    i != levels[k - 1].end ();
                    ++i)
               {
-                if (Scope* s = graph_cast<Scope> (*i))
+                if (Scope* s = CompilerElements::cached_cast<Scope> (*i))
                   s->lookup (part, part + 1, levels[k]);
               }
             }
@@ -104,7 +104,7 @@ namespace Norvane
                    i != scopes.end ();
                    ++i)
               {
-                if (Scope* s = graph_cast<Scope> (*i))
+                if (Scope* s = CompilerElements::cached_cast<Scope> (*i))
                 {
                   s->lookup (name, result);
                 }
