@@ -1,8 +1,5 @@
 #include "CodeGenerationKit/Regex.hpp"
 
-#include <map>
-#include <utility>
-
 #include <boost/regex.hpp>
 
 namespace regex
@@ -41,22 +38,7 @@ namespace regex
     boost::regex::flag_type flags (boost::regex::perl);
     if (pattern.empty ()) flags |= boost::regex::no_empty_expressions;
 
-    // Compiled once per pattern: passes apply the same few substitutions
-    // to every name they write. A pattern that does not compile throws
-    // here each time and is never kept.
-    typedef std::map<std::pair<std::string, boost::regex::flag_type>,
-                     boost::regex> Compiled;
-
-    static Compiled compiled;
-
-    Compiled::key_type key (pattern, flags);
-    Compiled::iterator c (compiled.find (key));
-
-    if (c == compiled.end ())
-      c = compiled.insert (
-        Compiled::value_type (key, boost::regex (pattern, flags))).first;
-
-    boost::regex const& re (c->second);
+    boost::regex re (pattern, flags);
 
     typedef std::string::const_iterator Iterator;
 
