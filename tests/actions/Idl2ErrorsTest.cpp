@@ -262,7 +262,7 @@ TEST (Idl2Errors, Typedef)
      "error: invalid typedef declaration\n"
      "error: redeclaration of name M\n"},
 
-    // A failed type specification still checks its declarators.
+    // A type that fails to resolve still leaves its declarators checked.
     {"typedef long T;\n"
      "typedef X T, U;",
      "error: invalid typedef declaration\n"
