@@ -26,8 +26,13 @@
 #include "Norvane/CIDL/Parser.hpp"
 #include "Norvane/CIDL/SemanticAction/Impl/Factory.hpp"
 
+#include "DescriptorGenerator.hpp"
 #include "ErrorDetector.hpp"
+#include "ExecImplGenerator.hpp"
+#include "ExecutorMappingGenerator.hpp"
+#include "OutputFiles.hpp"
 #include "RepositoryIdGenerator.hpp"
+#include "ServantGenerator.hpp"
 #include "SizeTypeCalculator.hpp"
 
 using std::cerr;
@@ -35,13 +40,22 @@ using std::endl;
 
 namespace
 {
+  // The generators' options come first, in the order executor mapping,
+  // servant, descriptor, executor implementation.
   void
-  usage (std::string const& program, bool html)
+  usage (std::string const& program,
+         bool html,
+         ExecutorMappingGenerator& lem_generator,
+         ServantGenerator& svnt_generator,
+         DescriptorGenerator& desc_generator,
+         ExecImplGenerator& impl_generator)
   {
     CL::Description d (program);
 
-    // The generators' options come first, in the order executor mapping,
-    // servant, descriptor, executor implementation, as each generator joins.
+    lem_generator.options (d);
+    svnt_generator.options (d);
+    desc_generator.options (d);
+    impl_generator.options (d);
 
     d.options.push_back (CL::OptionDescription (
       "trace-semantic-actions",
@@ -149,12 +163,17 @@ namespace
     }
 
     // Made before the usage, which asks the generators for their options.
+    ExecutorMappingGenerator lem_generator;
+    ServantGenerator svnt_generator (cl);
+    ExecImplGenerator impl_generator (cl);
+    DescriptorGenerator desc_generator;
     SizeTypeCalculator size_type_calculator;
     RepositoryIdGenerator repository_id_generator;
 
     if (cl.get_value ("help", false) || cl.get_value ("help-html", false))
     {
-      usage (program, cl.get_value ("help-html", false));
+      usage (program, cl.get_value ("help-html", false),
+             lem_generator, svnt_generator, desc_generator, impl_generator);
       return 0;
     }
 
@@ -260,11 +279,24 @@ namespace
     if (dout.error_count () != 0) return 1;
     if (detector.error ()) return 1;
 
+    // A generator that could not write a file has said so; the others
+    // still write theirs, and the run fails at the end.
+    Output::Files outputs (file_path);
+
+    bool written (lem_generator.generate (cl, tu, file_path, outputs));
+
     size_type_calculator.calculate (tu);
 
     if (!repository_id_generator.generate (tu)) return 1;
 
-    return 0;
+    written = svnt_generator.generate (tu, file_path, outputs) && written;
+
+    if (cl.get_value ("gen-exec-impl", false))
+      written = impl_generator.generate (tu, file_path, outputs) && written;
+
+    written = desc_generator.generate (cl, tu, outputs) && written;
+
+    return written ? 0 : 1;
   }
 }
 

@@ -10,20 +10,49 @@
 #   expected/status  the exit status (255 for -1)
 #   expected/stderr  optional: standard error, exactly (absent: must be empty)
 #   expected/stdout  optional: standard output, exactly (absent: must be empty)
-#   expected/files/  optional: every file the run must create, exactly; a
-#                    created file not listed there fails the case
+#   expected/stdout-parts/
+#                    optional, in place of expected/stdout: standard output
+#                    is these files one after the other, in name order; a
+#                    part whose name ends in "+banner" is preceded by the
+#                    generated-file banner (tests/data/banner)
+#   from             optional: a case directory, relative to this one,
+#                    whose input files (all but cmd, stdin, from and
+#                    expected) are copied into the run first, so that
+#                    variants of one fixture share its input
+#   expected/files/  optional: files the run must create, exactly
+#   expected/after-banner/
+#                    optional: files the run must create that begin with
+#                    the generated-file banner (tests/data/banner), each
+#                    followed by exactly this text
+#   expected/unchecked
+#                    optional: shell patterns, one per line, of created
+#                    files that this case leaves to other cases (the files
+#                    of generators that it is not about)
+#   A created file listed in none of these fails the case.
 set -u
 pendric=$1
 case_dir=$2
 work=$3
+banner=$(cd "$(dirname "$0")/../data" && pwd)/banner
 
 rm -rf "$work"
 mkdir -p "$work/run"
-for f in "$case_dir"/* "$case_dir"/.[!.]*; do
-  [ -e "$f" ] || continue
-  [ "$(basename "$f")" = expected ] && continue
-  cp -R "$f" "$work/run/"
-done
+
+copy_inputs() { # <dir> <skip-run-files>
+  for f in "$1"/* "$1"/.[!.]*; do
+    [ -e "$f" ] || [ -L "$f" ] || continue
+    case $(basename "$f") in
+      expected) continue ;;
+      cmd|stdin|from) [ "$2" = yes ] && continue ;;
+    esac
+    cp -RP "$f" "$work/run/"
+  done
+}
+
+if [ -f "$case_dir/from" ]; then
+  copy_inputs "$case_dir/$(head -n 1 "$case_dir/from")" yes
+fi
+copy_inputs "$case_dir" no
 (cd "$work/run" && find . -type f | sort) > "$work/before"
 
 stdin=/dev/null
@@ -63,22 +92,52 @@ compare() { # <what> <expected-file-or-empty> <actual-file>
 }
 
 compare stderr "$case_dir/expected/stderr" "$work/stderr"
-compare stdout "$case_dir/expected/stdout" "$work/stdout"
+if [ -d "$case_dir/expected/stdout-parts" ]; then
+  : > "$work/expected-stdout"
+  for part in "$case_dir/expected/stdout-parts"/*; do
+    [ -f "$part" ] || continue
+    case $part in *+banner) cat "$banner" >> "$work/expected-stdout" ;; esac
+    cat "$part" >> "$work/expected-stdout"
+  done
+  compare stdout "$work/expected-stdout" "$work/stdout"
+else
+  compare stdout "$case_dir/expected/stdout" "$work/stdout"
+fi
 
 (cd "$work/run" && find . -type f | sort) > "$work/after"
-comm -13 "$work/before" "$work/after" > "$work/created"
-if [ -d "$case_dir/expected/files" ]; then
-  (cd "$case_dir/expected/files" && find . -type f | sort) > "$work/wanted"
-else
-  : > "$work/wanted"
-fi
+comm -13 "$work/before" "$work/after" > "$work/created-all"
+: > "$work/created"
+while IFS= read -r f; do
+  skip=no
+  if [ -f "$case_dir/expected/unchecked" ]; then
+    while IFS= read -r pattern || [ -n "$pattern" ]; do
+      [ -n "$pattern" ] || continue
+      # shellcheck disable=SC2254
+      case ${f#./} in $pattern) skip=yes ;; esac
+    done < "$case_dir/expected/unchecked"
+  fi
+  [ $skip = yes ] || echo "$f" >> "$work/created"
+done < "$work/created-all"
+list_files() { # <dir>
+  [ -d "$1" ] && (cd "$1" && find . -type f)
+}
+{
+  list_files "$case_dir/expected/files"
+  list_files "$case_dir/expected/after-banner"
+} | sort > "$work/wanted"
 if ! cmp -s "$work/wanted" "$work/created"; then
   echo "--- created files differ (expected vs actual):"
   diff -u "$work/wanted" "$work/created"
   fail=1
 fi
 while IFS= read -r f; do
-  [ -f "$work/run/$f" ] && compare "$f" "$case_dir/expected/files/$f" "$work/run/$f"
+  [ -f "$work/run/$f" ] || continue
+  if [ -f "$case_dir/expected/files/$f" ]; then
+    compare "$f" "$case_dir/expected/files/$f" "$work/run/$f"
+  else
+    cat "$banner" "$case_dir/expected/after-banner/$f" > "$work/with-banner"
+    compare "$f" "$work/with-banner" "$work/run/$f"
+  fi
 done < "$work/wanted"
 
 exit $fail

@@ -1,13 +1,12 @@
 #include "Norvane/IDL3/SemanticAction/Impl/Include.hpp"
 
-#include <cerrno>
 #include <iostream>
 #include <string>
 
 #include <boost/filesystem/fstream.hpp>
 #include <boost/filesystem/operations.hpp>
-#include <boost/system/error_code.hpp>
 
+#include "Norvane/CompilerElements/PortablePath.hpp"
 #include "Norvane/CompilerElements/Preprocessor.hpp"
 #include "Norvane/CompilerElements/TokenStream.hpp"
 #include "Norvane/IDL3/LexicalAnalyzer.hpp"
@@ -30,36 +29,6 @@ namespace Norvane
 
         namespace
         {
-          // The written name as a path. Every name element must pass the
-          // portable-name rule; the root and empty elements are not names.
-          Path
-          written_path (std::string const& value)
-          {
-            Path p (value);
-
-            Path relative (p.relative_path ());
-
-            for (Path::iterator i (relative.begin ());
-                 i != relative.end ();
-                 ++i)
-            {
-              std::string const& e (i->string ());
-
-              if (e.empty ()) continue;
-
-              if (!boost::filesystem::portable_name (e))
-              {
-                throw boost::filesystem::filesystem_error (
-                  "invalid name \"" + e + "\" in path",
-                  p,
-                  boost::system::error_code (
-                    EINVAL, boost::system::generic_category ()));
-              }
-            }
-
-            return p;
-          }
-
           // Included files are compiled on the spot, one level of the
           // stack each. Each file is compiled once, but written forms with
           // ".." count as other files, so a file that includes itself
@@ -186,7 +155,7 @@ namespace Norvane
           {
             ifs.exceptions (std::ios_base::badbit | std::ios_base::failbit);
 
-            written = written_path (value);
+            written = CompilerElements::portable_path (value);
             candidate = written;
 
             if (ctx.trace)

@@ -1,0 +1,48 @@
+#ifndef PENDRIC_CXX_FILE_HPP
+#define PENDRIC_CXX_FILE_HPP
+
+#include <ostream>
+#include <string>
+
+#include <boost/filesystem/path.hpp>
+
+#include "CodeGenerationKit/CommandLine.hpp"
+#include "CodeGenerationKit/Indentation/Cxx.hpp"
+#include "CodeGenerationKit/Indentation/Implanter.hpp"
+
+#include "Norvane/IDL2/SemanticGraph/Translation.hpp"
+
+#include "OutputFiles.hpp"
+
+namespace Output
+{
+  // One generated C++ file, as the servant and executor implementation
+  // generators write theirs: named (empty for an unnamed input, which
+  // sends the text to standard output, as does a file that cannot be
+  // opened), filtered for C++, and written by an emitter E built from
+  // (stream, command line, export macro, input path). False when the file
+  // could not be written.
+  template <typename E>
+  bool
+  write_cxx (Files& outputs,
+             std::string const& name,
+             CommandLine const& cl,
+             std::string const& export_macro,
+             boost::filesystem::path const& input,
+             Norvane::IDL2::SemanticGraph::TranslationUnit& tu)
+  {
+    File out (outputs, name, "unable to open file in write mode",
+              File::standard_output);
+
+    if (std::ostream* os = out.stream ())
+    {
+      Indentation::Implanter<Indentation::Cxx, char> filter (*os);
+      E emitter (*os, cl, export_macro, input);
+      emitter.generate (tu);
+    }
+
+    return out.close ();
+  }
+}
+
+#endif

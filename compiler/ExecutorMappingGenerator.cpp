@@ -1,0 +1,76 @@
+#include "ExecutorMappingGenerator.hpp"
+
+#include <ostream>
+#include <string>
+
+#include "CodeGenerationKit/Indentation/IDL.hpp"
+#include "CodeGenerationKit/Indentation/Implanter.hpp"
+
+#include "Literals.hpp"
+
+namespace
+{
+  // The collection and emission passes: what goes after the banner, with
+  // the IDL filter installed on os.
+  void
+  emit (CommandLine const& /* cl */,
+        Norvane::IDL2::SemanticGraph::TranslationUnit& /* tu */,
+        std::string const& /* leaf */,
+        std::ostream& /* os */)
+  {
+  }
+}
+
+void ExecutorMappingGenerator::
+options (CL::Description& d)
+{
+  d.options.push_back (CL::OptionDescription (
+    "lem-file-suffix",
+    "suffix",
+    "Use provided suffix instead of default 'E' when constructing name of "
+    "local executor mapping file.",
+    true));
+
+  d.options.push_back (CL::OptionDescription (
+    "lem-file-regex",
+    "regex",
+    "Use provided regular expression when constructing name of local "
+    "executor mapping file.",
+    true));
+
+  d.options.push_back (CL::OptionDescription (
+    "lem-force-all",
+    "",
+    "Force generation of local executor mapping for all IDL types including "
+    "those not used (directly or inderectly) by compositions. This option "
+    "is useful for generating a common portion of local executor mapping "
+    "used by more than one component or composition.",
+    true));
+}
+
+bool ExecutorMappingGenerator::
+generate (CommandLine const& cl,
+          Norvane::IDL2::SemanticGraph::TranslationUnit& tu,
+          boost::filesystem::path const& file,
+          Output::Files& outputs)
+{
+  std::string leaf (Output::leaf (file));
+
+  // Only a named input names the file; standard input sends the mapping to
+  // standard output. An unopenable file has no fallback.
+  Output::File out (outputs,
+                    leaf.empty () ? std::string ()
+                                  : Output::mapping_file (cl, leaf),
+                    "unable to open in write mode",
+                    Output::File::nowhere);
+
+  if (std::ostream* os = out.stream ())
+  {
+    *os << StringLiterals::BANNER;
+
+    Indentation::Implanter<Indentation::IDL, char> filter (*os);
+    emit (cl, tu, leaf, *os);
+  }
+
+  return out.close ();
+}

@@ -1,0 +1,274 @@
+#include "OutputFiles.hpp"
+
+#include <cctype>
+#include <iostream>
+
+#include <sys/stat.h>
+
+#include "CodeGenerationKit/CommandLine.hpp"
+#include "CodeGenerationKit/Regex.hpp"
+
+#include "Norvane/CompilerElements/PortablePath.hpp"
+
+namespace Output
+{
+  std::string
+  leaf (boost::filesystem::path const& input)
+  {
+    return input.empty () ? std::string () : input.filename ().string ();
+  }
+
+  std::string
+  file_name (CommandLine const& cl,
+             std::string const& leaf,
+             std::string const& suffix_option,
+             std::string const& default_suffix,
+             std::string const& regex_option)
+  {
+    std::string suffix (cl.get_value (suffix_option, default_suffix));
+
+    std::string expression (
+      cl.get_value (regex_option,
+                    "/(\\.(idl|cidl|cdl))?$/" + suffix + "/"));
+
+    return regex::perl_s (leaf, expression);
+  }
+
+  std::string
+  mapping_file (CommandLine const& cl, std::string const& leaf)
+  {
+    return file_name (cl, leaf, "lem-file-suffix", "E.idl", "lem-file-regex");
+  }
+
+  std::string
+  servant_header_file (CommandLine const& cl, std::string const& leaf)
+  {
+    return file_name (cl, leaf,
+                      "svnt-hdr-file-suffix", "_svnt.h", "svnt-hdr-file-regex");
+  }
+
+  std::string
+  servant_source_file (CommandLine const& cl, std::string const& leaf)
+  {
+    return file_name (cl, leaf,
+                      "svnt-src-file-suffix", "_svnt.cpp",
+                      "svnt-src-file-regex");
+  }
+
+  std::string
+  exec_header_file (CommandLine const& cl, std::string const& leaf)
+  {
+    return file_name (cl, leaf,
+                      "exec-hdr-file-suffix", "_exec.h", "exec-hdr-file-regex");
+  }
+
+  std::string
+  exec_source_file (CommandLine const& cl, std::string const& leaf)
+  {
+    return file_name (cl, leaf,
+                      "exec-src-file-suffix", "_exec.cpp",
+                      "exec-src-file-regex");
+  }
+
+  std::string
+  upcase (std::string s)
+  {
+    for (std::string::iterator i (s.begin ()); i != s.end (); ++i)
+    {
+      *i = static_cast<char> (std::toupper (static_cast<unsigned char> (*i)));
+    }
+
+    return s;
+  }
+
+  namespace
+  {
+    bool
+    ascii_letter_or_digit (char c)
+    {
+      return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+             (c >= '0' && c <= '9');
+    }
+  }
+
+  std::string
+  identifier (std::string s)
+  {
+    for (std::string::iterator i (s.begin ()); i != s.end (); ++i)
+    {
+      if (!ascii_letter_or_digit (*i) && *i != '_') *i = '_';
+    }
+
+    if (!s.empty () && s[0] >= '0' && s[0] <= '9') s.insert (0, 1, '_');
+
+    return s;
+  }
+
+  std::string
+  export_macro (CommandLine const& cl,
+                std::string const& option,
+                std::string const& leaf,
+                std::string const& tail)
+  {
+    std::string macro (cl.get_value (option, ""));
+
+    if (macro.empty () && !leaf.empty ())
+    {
+      macro = regex::perl_s (upcase (leaf),
+                             "/(\\.(IDL|CIDL|CDL))?$/" + tail + "/");
+      macro = identifier (regex::perl_s (macro, "/\\./_/"));
+    }
+
+    return macro;
+  }
+
+
+  // Files
+
+  Files::
+  Files (boost::filesystem::path const& input)
+      : has_input_ (false), failed_ (false)
+  {
+    if (!input.empty ())
+    {
+      has_input_ = identify (input.string (), input_);
+    }
+    else
+    {
+      struct stat st;
+
+      if (fstat (0, &st) == 0 && S_ISREG (st.st_mode))
+      {
+        input_.device = st.st_dev;
+        input_.inode = st.st_ino;
+        has_input_ = true;
+      }
+    }
+  }
+
+  bool Files::
+  identify (std::string const& name, Id& id)
+  {
+    struct stat st;
+
+    if (stat (name.c_str (), &st) != 0) return false;
+
+    id.device = st.st_dev;
+    id.inode = st.st_ino;
+    return true;
+  }
+
+  bool Files::
+  same (Id const& a, Id const& b)
+  {
+    return a.device == b.device && a.inode == b.inode;
+  }
+
+
+  // File
+
+  File::
+  File (Files& run,
+        std::string const& name,
+        std::string const& open_error,
+        Fallback fallback)
+      : run_ (run),
+        name_ (name),
+        open_error_ (open_error),
+        stream_ (0),
+        ok_ (true),
+        closed_ (false)
+  {
+    if (name_.empty ())
+    {
+      stream_ = &std::cout;
+      return;
+    }
+
+    boost::filesystem::path path (
+      Norvane::CompilerElements::portable_path (name_));
+
+    Files::Id id;
+
+    if (Files::identify (name_, id))
+    {
+      if (run_.has_input_ && Files::same (id, run_.input_))
+      {
+        fail ("output file would replace the input file");
+        return;
+      }
+
+      for (std::vector<Files::Id>::const_iterator i (run_.written_.begin ());
+           i != run_.written_.end ();
+           ++i)
+      {
+        if (Files::same (id, *i))
+        {
+          fail ("output file name used twice");
+          return;
+        }
+      }
+    }
+
+    file_.open (path, std::ios_base::out | std::ios_base::trunc);
+
+    if (!file_.is_open ())
+    {
+      fail (open_error_);
+      if (fallback == standard_output) stream_ = &std::cout;
+      return;
+    }
+
+    if (Files::identify (name_, id)) run_.written_.push_back (id);
+
+    stream_ = &file_;
+  }
+
+  File::
+  ~File ()
+  {
+    if (!closed_ && file_.is_open ()) file_.close ();
+  }
+
+  void File::
+  fail (std::string const& what)
+  {
+    std::cerr << name_ << ": error: " << what << std::endl;
+    ok_ = false;
+    run_.failed_ = true;
+  }
+
+  bool File::
+  close ()
+  {
+    if (closed_) return ok_;
+    closed_ = true;
+
+    if (stream_ == &file_)
+    {
+      file_.flush ();
+      bool written (file_.good ());
+
+      file_.close ();
+      if (file_.fail ()) written = false;
+
+      if (!written) fail (open_error_);
+    }
+    else if (stream_ == &std::cout)
+    {
+      std::cout.flush ();
+
+      if (!std::cout.good ())
+      {
+        std::cerr << "standard output: error: unable to write" << std::endl;
+        ok_ = false;
+        run_.failed_ = true;
+
+        // The next text sent there gets its own check.
+        std::cout.clear ();
+      }
+    }
+
+    return ok_;
+  }
+}
