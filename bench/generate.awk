@@ -1,8 +1,12 @@
 # Writes a CIDL file of n modules (awk -v n=N -f generate.awk). Each module
 # holds every kind of declaration the front end handles, so that the cost of
-# each pass is measured over a realistic mix.
+# each pass is measured over a realistic mix, and a composition, so that
+# every generator has work. With -v compositions=0 the compositions are left
+# out: the parse stays nearly the same and the generators have almost
+# nothing to write.
 BEGIN {
   if (n == "") n = 100
+  if (compositions == "") compositions = 1
   print "// generated benchmark input"
   for (i = 0; i < n; i++) {
     m = "M" i
@@ -44,14 +48,16 @@ BEGIN {
     print "    factory make (in long seed) raises (Failure);"
     print "    finder find (in string key);"
     print "  };"
-    print "  composition session WorkerImpl"
-    print "  {"
-    print "    home executor WorkerHomeExec"
-    print "    {"
-    print "      implements " m "::WorkerHome;"
-    print "      manages WorkerExec;"
-    print "    };"
-    print "  };"
+    if (compositions) {
+      print "  composition session WorkerImpl"
+      print "  {"
+      print "    home executor WorkerHomeExec"
+      print "    {"
+      print "      implements " m "::WorkerHome;"
+      print "      manages WorkerExec;"
+      print "    };"
+      print "  };"
+    }
     print "};"
     print ""
   }
