@@ -137,11 +137,13 @@ namespace
                                                  scoped.end ())),
                        "/::/_/"));
 
-      std::string const regex (cl_.get_value ("desc-file-regex", ""));
+      // The regex option, when given, takes the place of the suffix.
+      std::string const expression (cl_.get_value ("desc-file-regex", ""));
 
       std::string const file_name (
-        regex.empty () ? base + cl_.get_value ("desc-file-suffix", ".ccd")
-                       : regex::perl_s (base, regex));
+        expression.empty ()
+          ? base + cl_.get_value ("desc-file-suffix", ".ccd")
+          : regex::perl_s (base, expression));
 
       Output::File file (outputs_, file_name,
                          "unable to open file in write mode",
@@ -464,7 +466,7 @@ namespace
       virtual void
       traverse (SG::UnconstrainedInterface& i)
       {
-        if (!written_.insert (&i).second) return;
+        if (!seen_.insert (&i).second) return;
 
         std::string const id (repo_id (i));
 
@@ -508,7 +510,7 @@ namespace
     private:
       // Looked up only, never iterated: the order of the output does not
       // depend on addresses.
-      std::set<SG::UnconstrainedInterface*> written_;
+      std::set<SG::UnconstrainedInterface*> seen_;
     };
 
   private:
