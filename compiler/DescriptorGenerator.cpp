@@ -1,5 +1,653 @@
 #include "DescriptorGenerator.hpp"
 
+#include <ostream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "CodeGenerationKit/Indentation/Implanter.hpp"
+#include "CodeGenerationKit/Indentation/XML.hpp"
+#include "CodeGenerationKit/Regex.hpp"
+
+#include "Norvane/IDL2/SemanticGraph/Elements.hpp"
+#include "Norvane/IDL2/SemanticGraph/Interface.hpp"
+#include "Norvane/IDL2/SemanticGraph/Name.hpp"
+#include "Norvane/IDL3/SemanticGraph/Component.hpp"
+#include "Norvane/IDL3/SemanticGraph/Home.hpp"
+#include "Norvane/CIDL/SemanticGraph/Composition.hpp"
+#include "Norvane/CIDL/SemanticGraph/Executor.hpp"
+
+#include "Norvane/IDL2/Traversal/Elements.hpp"
+#include "Norvane/IDL2/Traversal/Interface.hpp"
+#include "Norvane/IDL2/Traversal/Module.hpp"
+#include "Norvane/IDL2/Traversal/Scope.hpp"
+#include "Norvane/IDL2/Traversal/Translation.hpp"
+#include "Norvane/IDL3/Traversal/Component.hpp"
+#include "Norvane/IDL3/Traversal/Home.hpp"
+#include "Norvane/CIDL/Traversal/Composition.hpp"
+#include "Norvane/CIDL/Traversal/Elements.hpp"
+#include "Norvane/CIDL/Traversal/Executor.hpp"
+
+#include "Literals.hpp"
+
+namespace SG = Norvane::IDL2::SemanticGraph;
+namespace Traversal = Norvane::IDL2::Traversal;
+namespace IDL3SG = Norvane::IDL3::SemanticGraph;
+namespace IDL3Traversal = Norvane::IDL3::Traversal;
+namespace CIDLSG = Norvane::CIDL::SemanticGraph;
+namespace CIDLTraversal = Norvane::CIDL::Traversal;
+
+namespace
+{
+  char const* const REPO_ID = StringLiterals::STRS[32];
+
+  std::string
+  name_to_string (SG::Name const& n)
+  {
+    std::ostringstream os;
+    os << n;
+    return os.str ();
+  }
+
+  // Text from the input as an attribute value or character data: a typeid
+  // may hold anything, and the document must stay well-formed.
+  struct Escaped
+  {
+    explicit
+    Escaped (std::string const& text)
+        : text_ (text)
+    {
+    }
+
+    friend std::ostream&
+    operator<< (std::ostream& os, Escaped const& e)
+    {
+      for (std::string::const_iterator i (e.text_.begin ());
+           i != e.text_.end ();
+           ++i)
+      {
+        switch (*i)
+        {
+        case '&': os << "&amp;"; break;
+        case '<': os << "&lt;"; break;
+        case '>': os << "&gt;"; break;
+        case '"': os << "&quot;"; break;
+        default: os << *i; break;
+        }
+      }
+
+      return os;
+    }
+
+  private:
+    std::string const& text_;
+  };
+
+  std::string
+  repo_id (SG::Nameable& n)
+  {
+    return n.context ().get<std::string> (REPO_ID);
+  }
+
+  std::string
+  simple_name (SG::Nameable& n)
+  {
+    return n.name ().str ();
+  }
+
+
+  class EmitterBase
+  {
+  public:
+    explicit
+    EmitterBase (std::ostream& os)
+        : os (os)
+    {
+    }
+
+  protected:
+    std::ostream& os;
+  };
+
+
+  // Writes the descriptor file of each composition it is handed.
+  class CompositionEmitter
+    : public CIDLTraversal::CompositionTemplate<CIDLSG::Composition>
+  {
+  public:
+    CompositionEmitter (CommandLine const& cl, Output::Files& outputs)
+        : cl_ (cl), outputs_ (outputs), written_ (true)
+    {
+    }
+
+    // False when a descriptor could not be written.
+    bool
+    written () const
+    {
+      return written_;
+    }
+
+    virtual void
+    traverse (CIDLSG::Composition& c)
+    {
+      SG::ScopedName const scoped (c.scoped_name ());
+
+      std::string const base (
+        regex::perl_s (name_to_string (SG::Name (scoped.begin () + 1,
+                                                 scoped.end ())),
+                       "/::/_/"));
+
+      // The regex option, when given, takes the place of the suffix.
+      std::string const expression (cl_.get_value ("desc-file-regex", ""));
+
+      std::string const file_name (
+        expression.empty ()
+          ? base + cl_.get_value ("desc-file-suffix", ".ccd")
+          : regex::perl_s (base, expression));
+
+      Output::File file (outputs_, file_name,
+                         "unable to open file in write mode",
+                         Output::File::nowhere);
+
+      // Each file gets a filter of its own: a document is balanced, so it
+      // starts at level zero, and nothing of it is held back for the next.
+      if (std::ostream* os = file.stream ())
+      {
+        Indentation::Implanter<Indentation::XML, char> filter (*os);
+        document (*os, c);
+      }
+
+      if (!file.close ()) written_ = false;
+    }
+
+  private:
+    void
+    document (std::ostream& os, CIDLSG::Composition& c);
+
+    void
+    ids (std::ostream& os, CIDLSG::Composition& c);
+
+    void
+    home_features (std::ostream& os, CIDLSG::Composition& c);
+
+    void
+    component_features (std::ostream& os, CIDLSG::Composition& c);
+
+    void
+    interfaces (std::ostream& os, CIDLSG::Composition& c);
+
+  private:
+    struct ComponentIdEmitter : IDL3Traversal::Component, EmitterBase
+    {
+      explicit
+      ComponentIdEmitter (std::ostream& os)
+          : EmitterBase (os)
+      {
+      }
+
+      virtual void
+      traverse (IDL3SG::Component& c)
+      {
+        std::string const id (repo_id (c));
+        os << "<componentrepid repid=\"" << Escaped (id) << "\"/>" << '\n';
+      }
+    };
+
+    struct HomeIdEmitter : IDL3Traversal::Home, EmitterBase
+    {
+      explicit
+      HomeIdEmitter (std::ostream& os)
+          : EmitterBase (os)
+      {
+      }
+
+      virtual void
+      traverse (IDL3SG::Home& h)
+      {
+        std::string const id (repo_id (h));
+        os << "<homerepid repid=\"" << Escaped (id) << "\"/>" << '\n';
+      }
+    };
+
+    struct HomeFeaturesEmitter : IDL3Traversal::Home, EmitterBase
+    {
+      explicit
+      HomeFeaturesEmitter (std::ostream& os)
+          : EmitterBase (os)
+      {
+      }
+
+      virtual void
+      traverse (IDL3SG::Home& h)
+      {
+        std::string const id (repo_id (h));
+
+        os << "<homefeatures" << '\n'
+           << "name=\"" << Escaped (simple_name (h)) << "\"" << '\n'
+           << "repid=\"" << Escaped (id) << "\">" << '\n';
+
+        {
+          Traversal::Inherits inherits;
+          HomeInheritanceEmitter base (os);
+          inherits.node_traverser (base);
+
+          IDL3Traversal::Home::inherits (h, inherits);
+        }
+
+        os << "</homefeatures>" << '\n'
+           << '\n';
+
+        // Only the inherits edge is wired: the base home comes next.
+        IDL3Traversal::Home::traverse (h);
+      }
+
+      struct HomeInheritanceEmitter : IDL3Traversal::Home, EmitterBase
+      {
+        explicit
+        HomeInheritanceEmitter (std::ostream& os)
+            : EmitterBase (os)
+        {
+        }
+
+        virtual void
+        traverse (IDL3SG::Home& h)
+        {
+          std::string const id (repo_id (h));
+          os << "<inheritshome repid=\"" << Escaped (id) << "\"/>" << '\n';
+        }
+      };
+    };
+
+    struct ComponentFeaturesEmitter : IDL3Traversal::Component, EmitterBase
+    {
+      explicit
+      ComponentFeaturesEmitter (std::ostream& os)
+          : EmitterBase (os)
+      {
+      }
+
+      virtual void
+      traverse (IDL3SG::Component& c)
+      {
+        std::string const id (repo_id (c));
+
+        os << "<componentfeatures" << '\n'
+           << "name=\"" << Escaped (simple_name (c)) << "\"" << '\n'
+           << "repid=\"" << Escaped (id) << "\">" << '\n';
+
+        {
+          Traversal::Inherits inherits;
+          ComponentInheritanceEmitter base (os);
+          inherits.node_traverser (base);
+
+          IDL3Traversal::Component::inherits (c, inherits);
+        }
+
+        {
+          Traversal::Supports supports;
+          ComponentSupportsEmitter supported (os);
+          supports.node_traverser (supported);
+
+          IDL3Traversal::Component::supports (c, supports);
+        }
+
+        os << "<ports>" << '\n';
+
+        {
+          Traversal::Defines defines;
+          PortsEmitter ports (os);
+          defines.node_traverser (ports);
+
+          names (c, defines);
+        }
+
+        os << "</ports>" << '\n'
+           << "</componentfeatures>" << '\n'
+           << '\n';
+
+        // Only the inherits edge is wired: the base component comes next.
+        IDL3Traversal::Component::traverse (c);
+      }
+
+      struct ComponentInheritanceEmitter : IDL3Traversal::Component, EmitterBase
+      {
+        explicit
+        ComponentInheritanceEmitter (std::ostream& os)
+            : EmitterBase (os)
+        {
+        }
+
+        virtual void
+        traverse (IDL3SG::Component& c)
+        {
+          std::string const id (repo_id (c));
+          os << "<inheritscomponent repid=\"" << Escaped (id) << "\"/>"
+             << '\n';
+        }
+      };
+
+      struct ComponentSupportsEmitter
+        : Traversal::InterfaceTemplate<SG::Interface>, EmitterBase
+      {
+        explicit
+        ComponentSupportsEmitter (std::ostream& os)
+            : EmitterBase (os)
+        {
+        }
+
+        virtual void
+        traverse (SG::Interface& i)
+        {
+          std::string const id (repo_id (i));
+          os << "<supportsinterface repid=\"" << Escaped (id) << "\"/>"
+             << '\n';
+        }
+      };
+
+      // One element per port; provides ports are tagged 1, 2, ... in
+      // declaration order.
+      struct PortsEmitter : IDL3Traversal::PortDataTemplate<IDL3SG::Emitter>,
+                            IDL3Traversal::PortDataTemplate<IDL3SG::User>,
+                            IDL3Traversal::PortDataTemplate<IDL3SG::Provider>,
+                            IDL3Traversal::PortDataTemplate<IDL3SG::Consumer>,
+                            IDL3Traversal::PortDataTemplate<IDL3SG::Publisher>,
+                            EmitterBase
+      {
+        explicit
+        PortsEmitter (std::ostream& os)
+            : EmitterBase (os), facet_tag_ (1), type_name_ (os)
+        {
+          belongs_.node_traverser (type_name_);
+        }
+
+        virtual void
+        traverse (IDL3SG::User& u)
+        {
+          os << "<uses" << '\n'
+             << "usesname=\"" << Escaped (simple_name (u)) << "\"" << '\n'
+             << "repid=";
+          IDL3Traversal::PortDataTemplate<IDL3SG::User>::belongs (u, belongs_);
+          os << ">" << '\n'
+             << "</uses>" << '\n';
+        }
+
+        virtual void
+        traverse (IDL3SG::Provider& p)
+        {
+          os << "<provides" << '\n'
+             << "providesname=\"" << Escaped (simple_name (p)) << "\"" << '\n'
+             << "repid=";
+          IDL3Traversal::PortDataTemplate<IDL3SG::Provider>::belongs (
+            p, belongs_);
+          os << '\n'
+             << "facettag=\"" << facet_tag_ << "\">" << '\n'
+             << "</provides>" << '\n';
+
+          ++facet_tag_;
+        }
+
+        virtual void
+        traverse (IDL3SG::Emitter& e)
+        {
+          os << "<emits" << '\n'
+             << "emitsname=\"" << Escaped (simple_name (e)) << "\"" << '\n'
+             << "eventtype=";
+          IDL3Traversal::PortDataTemplate<IDL3SG::Emitter>::belongs (
+            e, belongs_);
+          event_policy ("</emits>");
+        }
+
+        virtual void
+        traverse (IDL3SG::Publisher& p)
+        {
+          os << "<publishes" << '\n'
+             << "publishesname=\"" << Escaped (simple_name (p)) << "\""
+             << '\n'
+             << "eventtype=";
+          IDL3Traversal::PortDataTemplate<IDL3SG::Publisher>::belongs (
+            p, belongs_);
+          event_policy ("</publishes>");
+        }
+
+        virtual void
+        traverse (IDL3SG::Consumer& c)
+        {
+          os << "<consumes" << '\n'
+             << "consumesname=\"" << Escaped (simple_name (c)) << "\"" << '\n'
+             << "eventtype=";
+          IDL3Traversal::PortDataTemplate<IDL3SG::Consumer>::belongs (
+            c, belongs_);
+          event_policy ("</consumes>");
+        }
+
+        // A port type's repository id, quoted.
+        struct TypeNameEmitter : Traversal::Type, EmitterBase
+        {
+          explicit
+          TypeNameEmitter (std::ostream& os)
+              : EmitterBase (os)
+          {
+          }
+
+          virtual void
+          traverse (SG::Type& t)
+          {
+            std::string const id (repo_id (t));
+            os << "\"" << Escaped (id) << "\"";
+          }
+        };
+
+      private:
+        void
+        event_policy (char const* end_tag)
+        {
+          os << ">" << '\n'
+             << "<eventpolicy policy=\"normal\"/>" << '\n'
+             << end_tag << '\n';
+        }
+
+      private:
+        unsigned long facet_tag_;
+        Traversal::Belongs belongs_;
+        TypeNameEmitter type_name_;
+      };
+    };
+
+    // Each unconstrained interface once, then its bases.
+    struct InterfaceEmitter
+      : Traversal::InterfaceTemplate<SG::UnconstrainedInterface>, EmitterBase
+    {
+      explicit
+      InterfaceEmitter (std::ostream& os)
+          : EmitterBase (os)
+      {
+      }
+
+      virtual void
+      traverse (SG::UnconstrainedInterface& i)
+      {
+        if (!seen_.insert (&i).second) return;
+
+        std::string const id (repo_id (i));
+
+        os << "<interface" << '\n'
+           << "name=\"" << Escaped (simple_name (i)) << "\"" << '\n'
+           << "repid=\"" << Escaped (id) << "\">" << '\n';
+
+        {
+          Traversal::Inherits inherits;
+          InterfaceInheritanceEmitter base (os);
+          inherits.node_traverser (base);
+
+          Traversal::InterfaceTemplate<SG::UnconstrainedInterface>::inherits (
+            i, inherits);
+        }
+
+        os << "</interface>" << '\n'
+           << '\n';
+
+        Traversal::InterfaceTemplate<SG::UnconstrainedInterface>::traverse (i);
+      }
+
+      struct InterfaceInheritanceEmitter
+        : Traversal::InterfaceTemplate<SG::Interface>, EmitterBase
+      {
+        explicit
+        InterfaceInheritanceEmitter (std::ostream& os)
+            : EmitterBase (os)
+        {
+        }
+
+        virtual void
+        traverse (SG::Interface& i)
+        {
+          std::string const id (repo_id (i));
+          os << "<inheritsinterface repid=\"" << Escaped (id) << "\"/>"
+             << '\n';
+        }
+      };
+
+    private:
+      // Looked up only, never iterated: the order of the output does not
+      // depend on addresses.
+      std::set<SG::UnconstrainedInterface*> seen_;
+    };
+
+  private:
+    CommandLine const& cl_;
+    Output::Files& outputs_;
+    bool written_;
+  };
+
+
+  void CompositionEmitter::
+  document (std::ostream& os, CIDLSG::Composition& c)
+  {
+    os << "<?xml version=\"1.0\"?>" << '\n'
+       << "<!DOCTYPE corbacomponent SYSTEM \"corbacomponent.dtd\">" << '\n'
+       << '\n'
+       << "<corbacomponent>" << '\n'
+       << "<corbaversion>3.0</corbaversion>" << '\n';
+
+    ids (os, c);
+
+    os << "<componentkind>" << '\n'
+       << "<session>" << '\n'
+       << "<servant lifetime=\"container\"/>" << '\n'
+       << "</session>" << '\n'
+       << "</componentkind>" << '\n'
+       << "<threading policy=\"multithread\"/>" << '\n'
+       << "<configurationcomplete set=\"true\"/>" << '\n'
+       << '\n';
+
+    home_features (os, c);
+    component_features (os, c);
+    interfaces (os, c);
+
+    os << "</corbacomponent>" << '\n';
+  }
+
+  void CompositionEmitter::
+  ids (std::ostream& os, CIDLSG::Composition& c)
+  {
+    Traversal::Defines defines;
+    CIDLTraversal::ComponentExecutor component_executor;
+    CIDLTraversal::HomeExecutor home_executor;
+    CIDLTraversal::Implements implements;
+    ComponentIdEmitter component (os);
+    HomeIdEmitter home (os);
+
+    defines.node_traverser (component_executor);
+    defines.node_traverser (home_executor);
+    component_executor.edge_traverser (implements);
+    home_executor.edge_traverser (implements);
+    implements.node_traverser (component);
+    implements.node_traverser (home);
+
+    names (c, defines);
+  }
+
+  void CompositionEmitter::
+  home_features (std::ostream& os, CIDLSG::Composition& c)
+  {
+    Traversal::Defines defines;
+    CIDLTraversal::HomeExecutor home_executor;
+    CIDLTraversal::Implements implements;
+    HomeFeaturesEmitter home (os);
+    Traversal::Inherits inherits;
+
+    defines.node_traverser (home_executor);
+    home_executor.edge_traverser (implements);
+    implements.node_traverser (home);
+    home.edge_traverser (inherits);
+    inherits.node_traverser (home);
+
+    names (c, defines);
+  }
+
+  void CompositionEmitter::
+  component_features (std::ostream& os, CIDLSG::Composition& c)
+  {
+    Traversal::Defines defines;
+    CIDLTraversal::ComponentExecutor component_executor;
+    CIDLTraversal::Implements implements;
+    ComponentFeaturesEmitter component (os);
+    Traversal::Inherits inherits;
+
+    defines.node_traverser (component_executor);
+    component_executor.edge_traverser (implements);
+    implements.node_traverser (component);
+    component.edge_traverser (inherits);
+    inherits.node_traverser (component);
+
+    names (c, defines);
+  }
+
+  // The component's supported interfaces, those of its provides and uses
+  // ports, then the home's supported interfaces; inheritance of the
+  // component and the home is not followed.
+  void CompositionEmitter::
+  interfaces (std::ostream& os, CIDLSG::Composition& c)
+  {
+    Traversal::Defines defines;
+    CIDLTraversal::ComponentExecutor component_executor;
+    CIDLTraversal::HomeExecutor home_executor;
+    CIDLTraversal::Implements implements;
+    IDL3Traversal::Component component;
+    IDL3Traversal::Home home;
+    Traversal::Supports supports;
+    Traversal::Defines component_defines;
+    IDL3Traversal::PortTemplate<IDL3SG::Provider> provider;
+    IDL3Traversal::PortTemplate<IDL3SG::User> user;
+    Traversal::Belongs belongs;
+    InterfaceEmitter interface_emitter (os);
+    Traversal::Inherits inherits;
+
+    defines.node_traverser (component_executor);
+    defines.node_traverser (home_executor);
+    component_executor.edge_traverser (implements);
+    home_executor.edge_traverser (implements);
+    implements.node_traverser (component);
+    implements.node_traverser (home);
+
+    component.edge_traverser (supports);
+    component.edge_traverser (component_defines);
+    home.edge_traverser (supports);
+    supports.node_traverser (interface_emitter);
+
+    component_defines.node_traverser (provider);
+    component_defines.node_traverser (user);
+    provider.edge_traverser (belongs);
+    user.edge_traverser (belongs);
+    belongs.node_traverser (interface_emitter);
+
+    interface_emitter.edge_traverser (inherits);
+    inherits.node_traverser (interface_emitter);
+
+    names (c, defines);
+  }
+}
+
 void DescriptorGenerator::
 options (CL::Description& d)
 {
@@ -19,9 +667,32 @@ options (CL::Description& d)
 }
 
 bool DescriptorGenerator::
-generate (CommandLine const&,
-          Norvane::IDL2::SemanticGraph::TranslationUnit&,
-          Output::Files&)
+generate (CommandLine const& cl,
+          SG::TranslationUnit& tu,
+          Output::Files& outputs)
 {
-  return true;
+  Traversal::TranslationUnit unit;
+  Traversal::ContainsPrincipal contains_principal;
+  Traversal::TranslationRegion region;
+  Traversal::Includes includes;
+  Traversal::ContainsRoot contains_root;
+  Traversal::ScopeTemplate<SG::Root> root;
+  Traversal::Defines defines;
+  Traversal::Module module;
+  CompositionEmitter composition (cl, outputs);
+
+  unit.edge_traverser (contains_principal);
+  contains_principal.node_traverser (region);
+  region.edge_traverser (includes);
+  includes.node_traverser (region);
+  region.edge_traverser (contains_root);
+  contains_root.node_traverser (root);
+  root.edge_traverser (defines);
+  defines.node_traverser (module);
+  defines.node_traverser (composition);
+  module.edge_traverser (defines);
+
+  unit.traverse (tu);
+
+  return composition.written ();
 }

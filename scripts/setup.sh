@@ -4,7 +4,7 @@
 set -eu
 
 packages="g++ cmake make libboost1.74-dev libboost-regex1.74-dev
-libboost-filesystem1.74-dev libgtest-dev libgmock-dev diffutils"
+libboost-filesystem1.74-dev libgtest-dev libgmock-dev diffutils libxml2-utils"
 
 missing=""
 for p in $packages; do
