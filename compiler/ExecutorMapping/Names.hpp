@@ -15,7 +15,7 @@
 
 #include "ExecutorMapping/Context.hpp"
 
-// The pieces that every executor interface writes: executor names of other
+// What every executor interface writes the same way: executor names of other
 // declarations, IDL type names, attributes and parameters. Each writes
 // bare text; the IDL filter on the stream makes the lines.
 namespace ExecutorMapping
