@@ -6,18 +6,40 @@
 #include "CodeGenerationKit/Indentation/IDL.hpp"
 #include "CodeGenerationKit/Indentation/Implanter.hpp"
 
+#include "Norvane/IDL2/SemanticGraph/Translation.hpp"
+
+#include "ExecutorMapping/Collection.hpp"
+#include "ExecutorMapping/Context.hpp"
+#include "ExecutorMapping/Emission.hpp"
+
 #include "Literals.hpp"
 
 namespace
 {
+  namespace SG = Norvane::IDL2::SemanticGraph;
+
   // The collection and emission passes: what goes after the banner, with
   // the IDL filter installed on os.
   void
-  emit (CommandLine const& /* cl */,
-        Norvane::IDL2::SemanticGraph::TranslationUnit& /* tu */,
-        std::string const& /* leaf */,
-        std::ostream& /* os */)
+  emit (CommandLine const& cl,
+        SG::TranslationUnit& tu,
+        std::string const& leaf,
+        std::ostream& os)
   {
+    bool const force_all (cl.get_value ("lem-force-all", false));
+
+    ExecutorMapping::Context ctx (tu);
+    ExecutorMapping::collect (ctx, force_all);
+
+    // A mapping of everything stands beside its source, which declares
+    // what the executors derive from.
+    if (force_all && !leaf.empty ())
+      os << "#include \"" << leaf << "\"" << std::endl;
+
+    if (cl.get_value ("custom-container", "") == "upgradeable")
+      os << "#include <UpgradeableContext.idl>" << std::endl;
+
+    ExecutorMapping::emit (ctx, cl, os);
   }
 }
 
