@@ -10,7 +10,8 @@
 
 #include "Norvane/IDL2/SemanticGraph/Translation.hpp"
 
-// Writes the servant header into a stream that already filters C++.
+// Writes the servant header into a stream that already filters C++. Its
+// emitters live in ServantHeader/, one file per concern.
 class ServantHeaderEmitter
 {
 public:
@@ -30,6 +31,11 @@ public:
 
   virtual void
   post (Norvane::IDL2::SemanticGraph::TranslationUnit& u);
+
+private:
+  // The include guard's name.
+  std::string
+  guard () const;
 
 private:
   std::ostream& os;

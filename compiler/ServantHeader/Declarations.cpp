@@ -1,0 +1,332 @@
+#include "ServantHeader/Declarations.hpp"
+
+using std::endl;
+
+namespace ServantHeader
+{
+  namespace SG = Norvane::IDL2::SemanticGraph;
+
+  // OperationEmitter
+  //
+  OperationEmitter::
+  OperationEmitter (Context& c)
+      : EmitterBase (c)
+  {
+  }
+
+  void OperationEmitter::
+  pre (SG::Operation&)
+  {
+    os << "virtual ";
+  }
+
+  void OperationEmitter::
+  name (SG::Operation& o)
+  {
+    os << endl << o.name ();
+  }
+
+  void OperationEmitter::
+  receives_none (SG::Operation&)
+  {
+    os << " (" << endl << lit (ENV_SINGLE_ARG_DECL_WITH_DEFAULTS) << ")"
+       << endl;
+  }
+
+  void OperationEmitter::
+  receives_pre (SG::Operation&)
+  {
+    os << " (" << endl;
+  }
+
+  void OperationEmitter::
+  receives_post (SG::Operation&)
+  {
+    os << endl << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ")" << endl;
+  }
+
+  void OperationEmitter::
+  raises_none (SG::Operation&)
+  {
+    os << lit (THROW_SPEC_SYSTEM);
+  }
+
+  void OperationEmitter::
+  raises_pre (SG::Operation&)
+  {
+    os << lit (THROW_SPEC_OPEN) << endl << lit (SYSTEM_EXCEPTION) << ","
+       << endl;
+  }
+
+  void OperationEmitter::
+  raises_post (SG::Operation&)
+  {
+    os << "))";
+  }
+
+  void OperationEmitter::
+  comma (SG::Operation&)
+  {
+    os << "," << endl;
+  }
+
+  void OperationEmitter::
+  post (SG::Operation&)
+  {
+    os << ";" << endl << endl;
+  }
+
+
+  // OperationNetwork
+  //
+  OperationNetwork::
+  OperationNetwork (std::ostream& os)
+      : in_ (os), inout_ (os), out_ (os),
+        return_type_ (os), exception_name_ (os),
+        in_type_ (os), inout_type_ (os), out_type_ (os)
+  {
+    receives_.node_traverser (in_);
+    receives_.node_traverser (inout_);
+    receives_.node_traverser (out_);
+
+    returns_.node_traverser (return_type_);
+    raises_.node_traverser (exception_name_);
+
+    in_.edge_traverser (in_belongs_);
+    inout_.edge_traverser (inout_belongs_);
+    out_.edge_traverser (out_belongs_);
+
+    in_belongs_.node_traverser (in_type_);
+    inout_belongs_.node_traverser (inout_type_);
+    out_belongs_.node_traverser (out_type_);
+  }
+
+  void OperationNetwork::
+  wire (Norvane::IDL2::Traversal::NodeDispatcher& operation)
+  {
+    operation.edge_traverser (receives_);
+    operation.edge_traverser (returns_);
+    operation.edge_traverser (raises_);
+  }
+
+
+  // AttributeEmitter
+  //
+  AttributeEmitter::
+  AttributeEmitter (Context& c)
+      : EmitterBase (c), return_type_ (os), exception_name_ (os)
+  {
+    belongs_.node_traverser (return_type_);
+    edge_traverser (get_raises_);
+    get_raises_.node_traverser (exception_name_);
+  }
+
+  void AttributeEmitter::
+  getter_pre (SG::Attribute& a)
+  {
+    os << "virtual ";
+    belongs_.traverse (a.belongs ());
+    os << endl;
+  }
+
+  void AttributeEmitter::
+  getter_name (SG::Attribute& a)
+  {
+    os << a.name () << " (" << endl
+       << lit (ENV_SINGLE_ARG_DECL_WITH_DEFAULTS) << ")" << endl;
+  }
+
+  void AttributeEmitter::
+  raises_pre ()
+  {
+    os << lit (THROW_SPEC_OPEN) << endl << lit (SYSTEM_EXCEPTION) << ","
+       << endl;
+  }
+
+  void AttributeEmitter::
+  pre (SG::ReadAttribute& a)
+  {
+    getter_pre (a);
+  }
+
+  void AttributeEmitter::
+  name (SG::ReadAttribute& a)
+  {
+    getter_name (a);
+  }
+
+  void AttributeEmitter::
+  get_raises_none (SG::ReadAttribute&)
+  {
+    os << lit (THROW_SPEC_SYSTEM);
+  }
+
+  void AttributeEmitter::
+  get_raises_pre (SG::ReadAttribute&)
+  {
+    raises_pre ();
+  }
+
+  void AttributeEmitter::
+  get_raises_post (SG::ReadAttribute&)
+  {
+    os << "))";
+  }
+
+  void AttributeEmitter::
+  comma (SG::ReadAttribute&)
+  {
+    os << "," << endl;
+  }
+
+  void AttributeEmitter::
+  post (SG::ReadAttribute&)
+  {
+    os << ";" << endl << endl;
+  }
+
+  void AttributeEmitter::
+  pre (SG::ReadWriteAttribute& a)
+  {
+    getter_pre (a);
+  }
+
+  void AttributeEmitter::
+  name (SG::ReadWriteAttribute& a)
+  {
+    getter_name (a);
+  }
+
+  void AttributeEmitter::
+  get_raises_none (SG::ReadWriteAttribute&)
+  {
+    os << lit (THROW_SPEC_SYSTEM);
+  }
+
+  void AttributeEmitter::
+  get_raises_pre (SG::ReadWriteAttribute&)
+  {
+    raises_pre ();
+  }
+
+  void AttributeEmitter::
+  get_raises_post (SG::ReadWriteAttribute&)
+  {
+    os << "))";
+  }
+
+  void AttributeEmitter::
+  set_raises (SG::ReadWriteAttribute&)
+  {
+  }
+
+  void AttributeEmitter::
+  comma (SG::ReadWriteAttribute&)
+  {
+    os << "," << endl;
+  }
+
+  void AttributeEmitter::
+  post (SG::ReadWriteAttribute& a)
+  {
+    os << ";" << endl << endl;
+
+    WriteAttributeEmitter setter (ctx);
+    setter.traverse (a);
+  }
+
+
+  // WriteAttributeEmitter
+  //
+  WriteAttributeEmitter::
+  WriteAttributeEmitter (Context& c)
+      : EmitterBase (c), in_type_ (os), exception_name_ (os)
+  {
+    belongs_.node_traverser (in_type_);
+    edge_traverser (set_raises_);
+    set_raises_.node_traverser (exception_name_);
+  }
+
+  void WriteAttributeEmitter::
+  pre (SG::ReadWriteAttribute&)
+  {
+    os << "virtual void" << endl;
+  }
+
+  void WriteAttributeEmitter::
+  name (SG::ReadWriteAttribute& a)
+  {
+    os << a.name () << " (" << endl;
+    belongs_.traverse (a.belongs ());
+    os << " " << a.name () << endl
+       << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ")" << endl;
+  }
+
+  void WriteAttributeEmitter::
+  get_raises (SG::ReadWriteAttribute&)
+  {
+  }
+
+  void WriteAttributeEmitter::
+  set_raises_none (SG::ReadWriteAttribute&)
+  {
+    os << lit (THROW_SPEC_SYSTEM);
+  }
+
+  void WriteAttributeEmitter::
+  set_raises_pre (SG::ReadWriteAttribute&)
+  {
+    os << lit (THROW_SPEC_OPEN) << endl << lit (SYSTEM_EXCEPTION) << ","
+       << endl;
+  }
+
+  void WriteAttributeEmitter::
+  set_raises_post (SG::ReadWriteAttribute&)
+  {
+    os << "))";
+  }
+
+  void WriteAttributeEmitter::
+  comma (SG::ReadWriteAttribute&)
+  {
+    os << "," << endl;
+  }
+
+  void WriteAttributeEmitter::
+  post (SG::ReadWriteAttribute&)
+  {
+    os << ";" << endl << endl;
+  }
+
+
+  // InterfaceEmitter
+  //
+  InterfaceEmitter::
+  InterfaceEmitter (Context& c)
+      : EmitterBase (c)
+  {
+  }
+
+  void InterfaceEmitter::
+  traverse (SG::Interface& i)
+  {
+    if (walked_.insert (&i).second)
+      InterfaceTemplate<SG::Interface>::traverse (i);
+  }
+
+
+  // InterfaceDeclarations
+  //
+  InterfaceDeclarations::
+  InterfaceDeclarations (Context& c)
+      : interface_ (c), attribute_ (c), operation_ (c), network_ (c.os)
+  {
+    interface_.edge_traverser (defines_);
+    interface_.edge_traverser (inherits_);
+    inherits_.node_traverser (interface_);
+
+    defines_.node_traverser (attribute_);
+    defines_.node_traverser (operation_);
+    network_.wire (operation_);
+  }
+}

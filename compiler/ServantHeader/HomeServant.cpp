@@ -1,0 +1,314 @@
+#include "ServantHeader/HomeServant.hpp"
+
+#include "Norvane/IDL2/Traversal/Elements.hpp"
+#include "Norvane/IDL2/Traversal/Operation.hpp"
+
+#include "TypeNameEmitter.hpp"
+
+#include "ServantHeader/Declarations.hpp"
+
+using std::endl;
+
+namespace ServantHeader
+{
+  namespace SG = Norvane::IDL2::SemanticGraph;
+  namespace SG3 = Norvane::IDL3::SemanticGraph;
+  namespace TR = Norvane::IDL2::Traversal;
+  namespace TR3 = Norvane::IDL3::Traversal;
+
+  // A factory or a finder, declared as an operation that returns the
+  // managed component.
+  template <typename T>
+  class HomeMemberEmitter
+    : public TR::OperationTemplate<T>,
+      public EmitterBase
+  {
+  public:
+    explicit
+    HomeMemberEmitter (Context& c)
+        : EmitterBase (c), return_type_ (os)
+    {
+      returns_.node_traverser (return_type_);
+    }
+
+    virtual void
+    pre (T&)
+    {
+      os << "virtual ";
+    }
+
+    virtual void
+    returns (T& o)
+    {
+      TR::OperationTemplate<T>::returns (o, returns_);
+      os << endl;
+    }
+
+    virtual void
+    name (T& o)
+    {
+      os << o.name ();
+    }
+
+    virtual void
+    receives_none (T&)
+    {
+      os << " (" << endl << lit (ENV_SINGLE_ARG_DECL_WITH_DEFAULTS) << ")"
+         << endl;
+    }
+
+    virtual void
+    receives_pre (T&)
+    {
+      os << " (" << endl;
+    }
+
+    virtual void
+    receives_post (T&)
+    {
+      os << endl << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ")" << endl;
+    }
+
+    virtual void
+    raises_none (T&)
+    {
+      os << lit (THROW_SPEC_SYSTEM);
+    }
+
+    virtual void
+    raises_pre (T&)
+    {
+      os << lit (THROW_SPEC_OPEN) << endl << lit (SYSTEM_EXCEPTION) << ","
+         << endl;
+    }
+
+    virtual void
+    raises_post (T&)
+    {
+      os << "))";
+    }
+
+    virtual void
+    comma (T&)
+    {
+      os << "," << endl;
+    }
+
+    virtual void
+    post (T&)
+    {
+      os << ";" << endl << endl;
+    }
+
+  private:
+    ::ReturnTypeNameEmitter return_type_;
+    TR::Returns returns_;
+  };
+
+
+  class HomeEmitter::FactoryOperationEmitter
+    : public HomeMemberEmitter<SG3::HomeFactory>
+  {
+  public:
+    explicit
+    FactoryOperationEmitter (Context& c)
+        : HomeMemberEmitter<SG3::HomeFactory> (c)
+    {
+    }
+  };
+
+  class HomeEmitter::FinderOperationEmitter
+    : public HomeMemberEmitter<SG3::HomeFinder>
+  {
+  public:
+    explicit
+    FinderOperationEmitter (Context& c)
+        : HomeMemberEmitter<SG3::HomeFinder> (c)
+    {
+    }
+  };
+
+  // The home's plain operations: factories and finders are operations
+  // too, and are kept away by kinds of their own that write nothing.
+  class HomeEmitter::HomeOperationEmitter
+    : public OperationEmitter,
+      public TR::OperationTemplate<SG3::HomeFactory>,
+      public TR::OperationTemplate<SG3::HomeFinder>
+  {
+  public:
+    explicit
+    HomeOperationEmitter (Context& c)
+        : OperationEmitter (c)
+    {
+    }
+
+    virtual void
+    traverse (SG3::HomeFactory&)
+    {
+    }
+
+    virtual void
+    traverse (SG3::HomeFinder&)
+    {
+    }
+
+    using OperationEmitter::traverse;
+  };
+
+
+  HomeEmitter::
+  HomeEmitter (Context& c, CommandLine const& cl)
+      : EmitterBase (c), cl_ (cl),
+        scoped_ (os), simple_ (os), enclosing_ (os)
+  {
+    scoped_manages_.node_traverser (scoped_);
+    simple_manages_.node_traverser (simple_);
+    enclosing_manages_.node_traverser (enclosing_);
+  }
+
+  void HomeEmitter::
+  base_arguments (SG3::Home& h, char const* indent)
+  {
+    SG::SimpleName name (h.name ());
+    SG::ScopedName scope (h.scoped_name ().scope_name ());
+
+    os << indent << "POA_" << stripped (h.scoped_name ()) << "," << endl
+       << indent << scope << "::CCM_" << name << "," << endl
+       << indent << scope << "::CCM_" << name << "_var," << endl;
+
+    os << indent;
+    manages (h, scoped_manages_);
+    os << "," << endl
+       << indent;
+    manages (h, scoped_manages_);
+    os << "_var," << endl
+       << indent;
+    manages (h, enclosing_manages_);
+    os << "::CCM_";
+    manages (h, simple_manages_);
+    os << "," << endl
+       << indent;
+    manages (h, enclosing_manages_);
+    os << "::CCM_";
+    manages (h, simple_manages_);
+    os << "_var," << endl
+       << indent;
+    manages (h, simple_manages_);
+    os << "_Servant" << endl;
+  }
+
+  void HomeEmitter::
+  pre (SG3::Home& h)
+  {
+    SG::SimpleName name (h.name ());
+    SG::ScopedName scope (h.scoped_name ().scope_name ());
+
+    char const* swap (
+      cl_.get_value ("custom-container", "") == "upgradeable"
+      ? "Swapping_" : "");
+
+    os << "class " << ctx.export_macro << " " << name << "_Servant" << endl
+       << "  : public virtual VANTO::" << swap << "Home_Servant_Impl<"
+       << endl;
+    base_arguments (h, "      ");
+    os << "    >" << endl
+       << "{" << "public:" << endl;
+
+    os << "/// Hack for VC6." << endl
+       << "typedef VANTO::" << swap << "Home_Servant_Impl<" << endl;
+    base_arguments (h, "    ");
+    os << "  > home_svnt_base;" << endl
+       << endl;
+
+    os << name << "_Servant (" << endl
+       << scope << "::CCM_" << name << "_ptr exe," << endl
+       << "const char *ins_name," << endl
+       << "::VANTO::Session_Container *c);" << endl
+       << endl;
+
+    os << "virtual ~" << name << "_Servant (void);" << endl
+       << endl;
+
+    os << "// Home operations." << endl
+       << endl;
+
+    {
+      TR3::Home home;
+      TR::Defines defines;
+      TR::Inherits inherits;
+      HomeOperationEmitter operations (ctx);
+      OperationNetwork network (os);
+
+      home.edge_traverser (defines);
+      home.edge_traverser (inherits);
+      inherits.node_traverser (home);
+      defines.node_traverser (operations);
+      network.wire (operations);
+
+      home.traverse (h);
+    }
+
+    os << "// Home factory and finder operations." << endl
+       << endl;
+
+    {
+      TR3::Home home;
+      TR::Defines defines;
+      TR::Inherits inherits;
+      FactoryOperationEmitter factories (ctx);
+      FinderOperationEmitter finders (ctx);
+      OperationNetwork network (os);
+
+      home.edge_traverser (defines);
+      home.edge_traverser (inherits);
+      inherits.node_traverser (home);
+      defines.node_traverser (factories);
+      defines.node_traverser (finders);
+      network.wire (factories);
+      network.wire (finders);
+
+      home.traverse (h);
+    }
+
+    os << "// Attribute operations." << endl
+       << endl;
+
+    {
+      TR3::Home home;
+      TR::Defines defines;
+      TR::Inherits inherits;
+      AttributeEmitter attributes (ctx);
+
+      home.edge_traverser (defines);
+      home.edge_traverser (inherits);
+      inherits.node_traverser (home);
+      defines.node_traverser (attributes);
+
+      home.traverse (h);
+    }
+
+    {
+      TR3::Home home;
+      TR::Supports supports;
+      TR::Inherits inherits;
+      InterfaceDeclarations declarations (ctx);
+
+      home.edge_traverser (supports);
+      home.edge_traverser (inherits);
+      inherits.node_traverser (home);
+      supports.node_traverser (declarations.interface ());
+
+      home.traverse (h);
+    }
+
+    os << "};";
+
+    os << "extern \"C\" " << ctx.export_macro << " ::PortableServer::Servant"
+       << endl
+       << "create" << name << "_Servant (" << endl
+       << "::Components::HomeExecutorBase_ptr p," << endl
+       << "VANTO::Session_Container *c," << endl
+       << "const char *ins_name" << endl
+       << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ");" << endl;
+  }
+}
