@@ -15,10 +15,12 @@
 #include "Norvane/IDL2/SemanticGraph/Elements.hpp"
 #include "Norvane/IDL2/SemanticGraph/Interface.hpp"
 #include "Norvane/IDL2/SemanticGraph/Operation.hpp"
+#include "Norvane/IDL3/SemanticGraph/Component.hpp"
 #include "Norvane/CIDL/SemanticGraph/Composition.hpp"
 
 #include "Norvane/IDL2/Traversal/Elements.hpp"
 #include "Norvane/IDL2/Traversal/Operation.hpp"
+#include "Norvane/IDL3/Traversal/Component.hpp"
 #include "Norvane/CIDL/Traversal/Composition.hpp"
 
 #include "Literals.hpp"
@@ -31,16 +33,19 @@ namespace ServantSource
     inline char const* const& ENV_ARG_DECL = StringLiterals::STRS[2];
     inline char const* const& ENV_ARG_DECL_NOT_USED = StringLiterals::STRS[3];
     inline char const* const& ENV_SINGLE_ARG_DECL = StringLiterals::STRS[4];
-    inline char const* const& ENV_SINGLE_ARG_DECL_NOT_USED = StringLiterals::STRS[5];
+    inline char const* const& ENV_SINGLE_ARG_DECL_NOT_USED =
+      StringLiterals::STRS[5];
     inline char const* const& ENV_ARG_PARAMETER = StringLiterals::STRS[6];
-    inline char const* const& ENV_SINGLE_ARG_PARAMETER = StringLiterals::STRS[7];
+    inline char const* const& ENV_SINGLE_ARG_PARAMETER =
+      StringLiterals::STRS[7];
     inline char const* const& THROW_SPEC_SYSTEM = StringLiterals::STRS[8];
     inline char const* const& THROW_SPEC = StringLiterals::STRS[9];
     inline char const* const& SYSTEM_EXCEPTION = StringLiterals::STRS[10];
     inline char const* const& ALREADY_CONNECTED = StringLiterals::STRS[12];
     inline char const* const& INVALID_CONNECTION = StringLiterals::STRS[13];
     inline char const* const& NO_CONNECTION = StringLiterals::STRS[14];
-    inline char const* const& EXCEEDED_CONNECTION_LIMIT = StringLiterals::STRS[15];
+    inline char const* const& EXCEEDED_CONNECTION_LIMIT =
+      StringLiterals::STRS[15];
     inline char const* const& INVALID_NAME = StringLiterals::STRS[16];
     inline char const* const& COOKIE = StringLiterals::STRS[23];
     inline char const* const& EVENT_CONSUMER_BASE = StringLiterals::STRS[25];
@@ -208,6 +213,32 @@ namespace ServantSource
 
   private:
     std::ostream& os;
+  };
+
+
+  // The walk of a section over a component and its bases: every
+  // definition of the most basic component first, each handed to the
+  // node traverser given.
+  struct ComponentClosure
+  {
+    explicit
+    ComponentClosure (Norvane::IDL2::Traversal::NodeDispatcherBase& d)
+    {
+      component.edge_traverser (defines);
+      component.edge_traverser (inherits);
+      inherits.node_traverser (component);
+      defines.node_traverser (d);
+    }
+
+    void
+    traverse (Norvane::IDL3::SemanticGraph::Component& c)
+    {
+      component.traverse (c);
+    }
+
+    Norvane::IDL3::Traversal::Component component;
+    Norvane::IDL2::Traversal::Defines defines;
+    Norvane::IDL2::Traversal::Inherits inherits;
   };
 
 

@@ -13,34 +13,6 @@ namespace ServantSource
 
   using namespace Text;
 
-  namespace
-  {
-    // A component traverser that walks the component's definitions and
-    // those of its bases, the most basic first, handing each to d.
-    struct Closure
-    {
-      explicit
-      Closure (TR::NodeDispatcherBase& d)
-      {
-        component.edge_traverser (defines);
-        component.edge_traverser (inherits);
-        inherits.node_traverser (component);
-        defines.node_traverser (d);
-      }
-
-      void
-      traverse (SG3::Component& c)
-      {
-        component.traverse (c);
-      }
-
-      TR3::Component component;
-      TR::Defines defines;
-      TR::Inherits inherits;
-    };
-  }
-
-
   // The operations of one port of the context class. T is the port's type,
   // E its event type's simple name; C the component whose context this is,
   // whatever component declares the port.
@@ -249,8 +221,8 @@ namespace ServantSource
          << THROW_SPEC << std::endl
          << SYSTEM_EXCEPTION << "," << std::endl
          << INVALID_CONNECTION << "))" << std::endl
-         << "{"; T (u); os << "_var retv;" << "KESTO_Active_Map_Manager_Key key;"
-         << std::endl
+         << "{"; T (u); os << "_var retv;"
+         << "KESTO_Active_Map_Manager_Key key;" << std::endl
          << "if (ck == 0 || ! VANTO::Map_Key_Cookie::extract (ck, key))"
          << std::endl
          << "{" << THROW_RETURN << " (" << std::endl
@@ -450,8 +422,8 @@ namespace ServantSource
          << "::Components::ConsumerDescription_var safe = cd;"
          << "safe->name (\"\");" << "safe->type_id (\"\");"
          << "safe->consumer (c.in ());" << std::endl
-         << "retval[_vanto_index++] = safe;" << "}" << "return retval._retn ();"
-         << "}";
+         << "retval[_vanto_index++] = safe;" << "}"
+         << "return retval._retn ();" << "}";
     }
 
     virtual void
@@ -495,7 +467,7 @@ namespace ServantSource
       provider.edge_traverser (belongs);
       belongs.node_traverser (facet);
 
-      Closure closure (provider);
+      ComponentClosure closure (provider);
       closure.traverse (c);
     }
 
@@ -507,7 +479,8 @@ namespace ServantSource
        << std::endl
        << "    ctx_svnt_base (h, c, sv)";
 
-    if (upgradeable) os << "," << std::endl << "    ug_ctx_svnt_base (h, c, sv)";
+    if (upgradeable)
+      os << "," << std::endl << "    ug_ctx_svnt_base (h, c, sv)";
 
     os << std::endl
        << "{" << "}";
@@ -522,7 +495,7 @@ namespace ServantSource
 
     {
       ContextPortsEmitter ports (ctx, c);
-      Closure closure (ports);
+      ComponentClosure closure (ports);
       closure.traverse (c);
     }
 
@@ -553,7 +526,7 @@ namespace ServantSource
 
       {
         SwappableGetConsumersEmitter consumers (ctx);
-        Closure closure (consumers);
+        ComponentClosure closure (consumers);
         closure.traverse (c);
       }
 

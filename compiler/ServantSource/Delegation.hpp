@@ -109,10 +109,8 @@ namespace ServantSource
 
 
   // The definition of an operation of O's servant that forwards to the
-  // executor. The user wires on it, before the walk, a Belongs traverser to
-  // a ReturnTypeNameEmitter, a Receives traverser to the three
-  // ParameterEmitter directions (each with its argument type printer) and
-  // a Raises traverser to a TypeNameEmitter.
+  // executor. The user wires on it, before the walk, the printers of the
+  // signature (SignaturePrinters::wire).
   template <typename O>
   class OperationEmitter
     : public Norvane::IDL2::Traversal::OperationTemplate<
@@ -207,7 +205,8 @@ namespace ServantSource
     {
       if (!ctx.upgradeable ()) return;
 
-      os << "this->activate_component (" << Text::ENV_SINGLE_ARG_PARAMETER << ");";
+      os << "this->activate_component (" << Text::ENV_SINGLE_ARG_PARAMETER
+         << ");";
       returns (o, check_returns);
       os << std::endl;
     }
@@ -287,7 +286,8 @@ namespace ServantSource
       public EmitterBase
   {
   public:
-    typedef Norvane::IDL2::SemanticGraph::ReadWriteAttribute ReadWriteAttribute;
+    typedef Norvane::IDL2::SemanticGraph::ReadWriteAttribute
+    ReadWriteAttribute;
 
     WriteAttributeEmitter (Context& c, O& owner, bool swapping_)
         : EmitterBase (c),
@@ -363,8 +363,8 @@ namespace ServantSource
     virtual void
     gen_swapping_set ()
     {
-      os << "this->activate_component (" << Text::ENV_SINGLE_ARG_PARAMETER << ");"
-         << "KESTO_CHECK;" << std::endl;
+      os << "this->activate_component (" << Text::ENV_SINGLE_ARG_PARAMETER
+         << ");" << "KESTO_CHECK;" << std::endl;
     }
 
     using Norvane::IDL2::Traversal::ReadWriteAttribute::belongs;
@@ -394,7 +394,8 @@ namespace ServantSource
   {
   public:
     typedef Norvane::IDL2::SemanticGraph::ReadAttribute ReadAttribute;
-    typedef Norvane::IDL2::SemanticGraph::ReadWriteAttribute ReadWriteAttribute;
+    typedef Norvane::IDL2::SemanticGraph::ReadWriteAttribute
+    ReadWriteAttribute;
 
     AttributeEmitter (Context& c, O& owner)
         : EmitterBase (c),
@@ -587,7 +588,8 @@ namespace ServantSource
     void
     write_swapping_get (Norvane::IDL2::SemanticGraph::Attribute& a)
     {
-      os << "this->activate_component (" << Text::ENV_SINGLE_ARG_PARAMETER << ");";
+      os << "this->activate_component (" << Text::ENV_SINGLE_ARG_PARAMETER
+         << ");";
       check_return.traverse (a.belongs ());
       os << std::endl;
     }

@@ -63,7 +63,8 @@ namespace ServantSource
       os << scope.name () << "_Servant_T<T>::" << a.name () << " ("
          << std::endl;
       belongs (a, in_type);
-      os << " " << a.name () << std::endl << Text::ENV_ARG_DECL << ")" << std::endl;
+      os << " " << a.name () << std::endl
+         << Text::ENV_ARG_DECL << ")" << std::endl;
     }
   };
 
@@ -192,16 +193,16 @@ namespace ServantSource
        << "{" << Text::SESSION_CONTEXT << "_var sc =" << std::endl
        << Text::SESSION_CONTEXT << "::_narrow (" << std::endl
        << "this->ctx_.in ()" << std::endl
-       << Text::ENV_ARG_PARAMETER << ");" << Text::CHECK_RETURN << " (CORBA::Object::_nil ());"
-       << std::endl
+       << Text::ENV_ARG_PARAMETER << ");"
+       << Text::CHECK_RETURN << " (CORBA::Object::_nil ());" << std::endl
        << "if (! CORBA::is_nil (sc.in ()))" << std::endl
        << "{" << "return sc->get_CCM_object (" << std::endl
        << Text::ENV_SINGLE_ARG_PARAMETER << ");" << std::endl
        << "}" << "::Components::EntityContext_var ec =" << std::endl
        << "::Components::EntityContext::_narrow (" << std::endl
        << "this->ctx_.in ()" << std::endl
-       << Text::ENV_ARG_PARAMETER << ");" << Text::CHECK_RETURN << " (CORBA::Object::_nil ());"
-       << std::endl
+       << Text::ENV_ARG_PARAMETER << ");"
+       << Text::CHECK_RETURN << " (CORBA::Object::_nil ());" << std::endl
        << "if (! CORBA::is_nil (ec.in ()))" << std::endl
        << "{" << "return ec->get_CCM_object (" << std::endl
        << Text::ENV_SINGLE_ARG_PARAMETER << ");" << std::endl

@@ -25,6 +25,14 @@ namespace ServantSource
   {
   }
 
+  void ServantEmitter::
+  emit_receptacles (SG3::Component& c)
+  {
+    UsesEmitter uses (ctx, c);
+    ComponentClosure closure (uses);
+    closure.traverse (c);
+  }
+
 
   ServantEmitter::UsesEmitter::
   UsesEmitter (Context& c, SG3::Component& comp)

@@ -23,6 +23,10 @@ namespace ServantSource
     virtual void
     post (Norvane::IDL3::SemanticGraph::Component& c);
 
+    // The receptacle operations of c's servant, those of c's bases first.
+    void
+    emit_receptacles (Norvane::IDL3::SemanticGraph::Component& c);
+
     // The servant's own operations of each receptacle, which hand the call
     // to the context; built for the component whose servant is written.
     class UsesEmitter

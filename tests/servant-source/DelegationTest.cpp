@@ -221,7 +221,7 @@ TEST (DelegatedAttribute, ReadOnlyHasNoSetOperation)
                                          "::M::I::ro")));
 }
 
-TEST (DelegatedAttribute, NoRaisesEndTheTwoSpecificationsDifferently)
+TEST (DelegatedAttribute, WithoutRaisesGetAndSetEndDifferently)
 {
   EXPECT_EQ ("::CORBA::Double\n"
              "C_Servant::plain (\nKESTO_ENV_SINGLE_ARG_DECL)\n"

@@ -185,7 +185,8 @@ TEST (CompositionNamespace, OpensByTheSimpleNameAndKeepsIt)
 
   CompositionEmitter e (s.ctx);
 
-  dispatch (e, s.node<Norvane::CIDL::SemanticGraph::Composition> ("::M::Impl"));
+  dispatch (e,
+            s.node<Norvane::CIDL::SemanticGraph::Composition> ("::M::Impl"));
   EXPECT_EQ ("namespace CIDL_Impl{}", s.text ());
   EXPECT_EQ ("Impl", s.ctx.composition_name);
 

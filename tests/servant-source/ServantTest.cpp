@@ -22,22 +22,12 @@ namespace SG3 = Norvane::IDL3::SemanticGraph;
 
 namespace
 {
-  // The receptacle operations of c's servant, walked as the servant walks
-  // them: base components first.
+  // The receptacle operations of c's servant.
   std::string
   receptacles (Source& s, SG3::Component& c)
   {
-    Norvane::IDL3::Traversal::Component component;
-    TR::Inherits inherits;
-    TR::Defines defines;
-    ServantEmitter::UsesEmitter uses (s.ctx, c);
-
-    component.edge_traverser (defines);
-    component.edge_traverser (inherits);
-    inherits.node_traverser (component);
-    defines.node_traverser (uses);
-
-    component.traverse (c);
+    ServantEmitter servant (s.ctx);
+    servant.emit_receptacles (c);
     return s.text ();
   }
 
