@@ -1,0 +1,402 @@
+#include "ServantSource/Homes.hpp"
+
+#include "Norvane/IDL2/SemanticGraph/Name.hpp"
+#include "Norvane/IDL3/SemanticGraph/Component.hpp"
+
+#include "ServantSource/Delegation.hpp"
+
+namespace ServantSource
+{
+  namespace SG = Norvane::IDL2::SemanticGraph;
+  namespace SG3 = Norvane::IDL3::SemanticGraph;
+  namespace TR = Norvane::IDL2::Traversal;
+  namespace TR3 = Norvane::IDL3::Traversal;
+
+  using namespace Text;
+
+  namespace
+  {
+    // Hands the home's Manages edge, the managed component, to d.
+    void
+    managed (SG3::Home& h, TR::EdgeDispatcherBase& d)
+    {
+      if (SG3::Manages* e = h.manages ()) d.traverse (*e);
+    }
+
+    // A home traverser that walks the home and its bases, the most basic
+    // first; the caller wires its edges.
+    struct HomeClosure
+    {
+      HomeClosure ()
+      {
+        home.edge_traverser (inherits);
+        inherits.node_traverser (home);
+      }
+
+      TR3::Home home;
+      TR::Inherits inherits;
+    };
+  }
+
+
+  // The home's own operations, without the component-swapping prologue;
+  // factories and finders have their own section.
+  class HomeEmitter::HomeOperationEmitter
+    : public OperationEmitter<SG3::Home>,
+      public TR::Node<SG3::HomeFactory>,
+      public TR::Node<SG3::HomeFinder>
+  {
+  public:
+    HomeOperationEmitter (Context& c, SG3::Home& h)
+        : OperationEmitter<SG3::Home> (c, h)
+    {
+    }
+
+    virtual void
+    gen_swap_related (SG::Operation&)
+    {
+    }
+
+    virtual void
+    traverse (SG3::HomeFactory&)
+    {
+    }
+
+    virtual void
+    traverse (SG3::HomeFinder&)
+    {
+    }
+
+    using OperationEmitter<SG3::Home>::traverse;
+  };
+
+
+  // The executor's part of a factory's call: the result goes to a local.
+  class HomeEmitter::HomeOpExecReturnEmitter : public TR::Type
+  {
+  public:
+    explicit
+    HomeOpExecReturnEmitter (std::ostream& os_)
+        : os (os_)
+    {
+    }
+
+    virtual void
+    traverse (SG::Type&)
+    {
+      os << ENTERPRISE_COMPONENT << "_var _vanto_ec =" << std::endl
+         << "this->executor_->";
+    }
+
+  private:
+    std::ostream& os;
+  };
+
+
+  namespace
+  {
+    // The signature of a factory or finder as a member of the home
+    // servant; the body is the user's.
+    template <typename F>
+    class HomeMemberEmitter : public TR::OperationTemplate<F>,
+                              public EmitterBase
+    {
+    public:
+      HomeMemberEmitter (Context& c, SG3::Home& h)
+          : EmitterBase (c), home (h), return_type_emitter (c.os)
+      {
+        return_type.node_traverser (return_type_emitter);
+      }
+
+      virtual void
+      returns (F& f)
+      {
+        TR::OperationTemplate<F>::returns (f, return_type);
+        os << std::endl;
+      }
+
+      virtual void
+      name (F& f)
+      {
+        os << home.name () << "_Servant::" << f.name ();
+      }
+
+      virtual void
+      receives_pre (F&)
+      {
+        os << " (" << std::endl;
+      }
+
+      virtual void
+      receives_post (F&)
+      {
+        os << std::endl << ENV_ARG_DECL << ")" << std::endl;
+      }
+
+      virtual void
+      receives_none (F&)
+      {
+        os << " (" << std::endl << ENV_SINGLE_ARG_DECL << ")" << std::endl;
+      }
+
+      virtual void
+      raises_pre (F&)
+      {
+        os << THROW_SPEC << std::endl << SYSTEM_EXCEPTION << "," << std::endl;
+      }
+
+      virtual void
+      raises_post (F&)
+      {
+        os << "))";
+      }
+
+      virtual void
+      raises_none (F&)
+      {
+        os << THROW_SPEC_SYSTEM;
+      }
+
+      virtual void
+      comma (F&)
+      {
+        os << "," << std::endl;
+      }
+
+      using TR::OperationTemplate<F>::returns;
+
+    protected:
+      SG3::Home& home;
+
+    private:
+      ReturnTypeNameEmitter return_type_emitter;
+      TR::Returns return_type;
+    };
+  }
+
+
+  // A factory creates the component through the executor and activates
+  // it.
+  class HomeEmitter::FactoryOperationEmitter
+    : public HomeMemberEmitter<SG3::HomeFactory>
+  {
+  public:
+    FactoryOperationEmitter (Context& c, SG3::Home& h)
+        : HomeMemberEmitter<SG3::HomeFactory> (c, h),
+          enclosing_name_emitter (c.os),
+          simple_name_emitter (c.os),
+          type_name_emitter (c.os)
+    {
+      enclosing_name.node_traverser (enclosing_name_emitter);
+      simple_name.node_traverser (simple_name_emitter);
+      type_name.node_traverser (type_name_emitter);
+    }
+
+    virtual void
+    post (SG3::HomeFactory& f)
+    {
+      os << "{";
+
+      {
+        OperationExecEmitter call (ctx);
+        TR::Receives receives;
+        TR::Belongs belongs;
+        ParameterExecEmitter<SG::InParameter> in_argument (os);
+        ParameterExecEmitter<SG::InOutParameter> inout_argument (os);
+        ParameterExecEmitter<SG::OutParameter> out_argument (os);
+        HomeOpExecReturnEmitter result (os);
+
+        call.edge_traverser (receives);
+        call.edge_traverser (belongs);
+        receives.node_traverser (in_argument);
+        receives.node_traverser (inout_argument);
+        receives.node_traverser (out_argument);
+        belongs.node_traverser (result);
+
+        call.traverse (static_cast<SG::Operation&> (f));
+      }
+
+      os << CHECK_RETURN << " ("; managed (home, type_name);
+      os << "::_nil ());" << std::endl;
+      managed (home, enclosing_name); os << "::CCM_";
+      managed (home, simple_name); os << "_var _vanto_comp =" << std::endl;
+      managed (home, enclosing_name); os << "::CCM_";
+      managed (home, simple_name); os << "::_narrow (" << std::endl
+         << "_vanto_ec.in ()" << std::endl
+         << ENV_ARG_PARAMETER << ");" << std::endl
+         << CHECK_RETURN << " ("; managed (home, type_name);
+      os << "::_nil ());" << std::endl
+         << "return this->_vanto_activate_component (" << std::endl
+         << "_vanto_comp.in ()" << std::endl
+         << ENV_ARG_PARAMETER << ");" << std::endl
+         << "}";
+    }
+
+  private:
+    EnclosingTypeNameEmitter enclosing_name_emitter;
+    SimpleTypeNameEmitter simple_name_emitter;
+    TypeNameEmitter type_name_emitter;
+    TR3::Manages enclosing_name;
+    TR3::Manages simple_name;
+    TR3::Manages type_name;
+  };
+
+
+  // Finders are not implemented.
+  class HomeEmitter::FinderOperationEmitter
+    : public HomeMemberEmitter<SG3::HomeFinder>
+  {
+  public:
+    FinderOperationEmitter (Context& c, SG3::Home& h)
+        : HomeMemberEmitter<SG3::HomeFinder> (c, h), type_name_emitter (c.os)
+    {
+      type_name.node_traverser (type_name_emitter);
+    }
+
+    virtual void
+    post (SG3::HomeFinder& f)
+    {
+      os << "{" << THROW_RETURN << " (" << std::endl
+         << "::CORBA::NO_IMPLEMENT ()," << std::endl;
+      returns (f, type_name);
+      os << "::_nil ());" << "}";
+    }
+
+  private:
+    TypeNameEmitter type_name_emitter;
+    TR::Returns type_name;
+  };
+
+
+  HomeEmitter::
+  HomeEmitter (Context& c)
+      : EmitterBase (c), repo_id_emitter (c.os), flat_name_emitter (c.os)
+  {
+    repo_id.node_traverser (repo_id_emitter);
+    flat_name.node_traverser (flat_name_emitter);
+  }
+
+  void HomeEmitter::
+  pre (SG3::Home& h)
+  {
+    SG::SimpleName H (h.name ());
+    SG::ScopedName HS (h.scoped_name ().scope_name ());
+
+    os << H << "_Servant::" << H << "_Servant (" << std::endl
+       << HS << "::CCM_" << H << "_ptr exe," << std::endl
+       << "const char *ins_name," << std::endl
+       << "::VANTO::Session_Container *c)" << std::endl
+       << "  : KESTO_NESTED_CLASS (VANTO, Home_Servant_Impl_Base (c)),"
+       << std::endl
+       << "    home_svnt_base (exe, c, ins_name";
+
+    if (ctx.upgradeable ())
+    {
+      os << ", \"" << ctx.composition_name;
+      managed (h, flat_name);
+      os << "\", ";
+      managed (h, repo_id);
+    }
+
+    os << ")" << std::endl
+       << "{" << "}";
+
+    os << H << "_Servant::~" << H << "_Servant (void)" << std::endl
+       << "{" << "}";
+
+    os << "// Home operations." << std::endl << std::endl;
+    {
+      HomeClosure closure;
+      TR::Defines defines;
+      HomeOperationEmitter operation (ctx, h);
+      SignaturePrinters signature (os);
+
+      closure.home.edge_traverser (defines);
+      defines.node_traverser (operation);
+      signature.wire (operation);
+
+      closure.home.traverse (h);
+    }
+
+    os << "// Home supported interface operations." << std::endl << std::endl;
+    {
+      HomeClosure closure;
+      TR::Supports supports;
+      InterfaceEmitter interface (ctx);
+      TR::Defines defines;
+      TR::Inherits inherits;
+      AttributeEmitter<SG3::Home> attribute (ctx, h);
+      OperationEmitter<SG3::Home> operation (ctx, h);
+      SignaturePrinters signature (os);
+
+      closure.home.edge_traverser (supports);
+      supports.node_traverser (interface);
+      interface.edge_traverser (defines);
+      interface.edge_traverser (inherits);
+      inherits.node_traverser (interface);
+      defines.node_traverser (attribute);
+      defines.node_traverser (operation);
+      signature.wire (operation);
+
+      closure.home.traverse (h);
+    }
+
+    os << "// Home factory and finder operations." << std::endl << std::endl;
+    {
+      HomeClosure closure;
+      TR::Defines defines;
+      FactoryOperationEmitter factory (ctx, h);
+      FinderOperationEmitter finder (ctx, h);
+      SignaturePrinters signature (os);
+
+      closure.home.edge_traverser (defines);
+      defines.node_traverser (factory);
+      defines.node_traverser (finder);
+      signature.wire (factory);
+      signature.wire (finder);
+
+      closure.home.traverse (h);
+    }
+
+    os << "// Home attribute operations." << std::endl << std::endl;
+    {
+      HomeClosure closure;
+      TR::Defines defines;
+      AttributeEmitter<SG3::Home> attribute (ctx, h);
+
+      closure.home.edge_traverser (defines);
+      defines.node_traverser (attribute);
+
+      closure.home.traverse (h);
+    }
+  }
+
+  void HomeEmitter::
+  post (SG3::Home& h)
+  {
+    SG::SimpleName H (h.name ());
+    SG::ScopedName HS (h.scoped_name ().scope_name ());
+
+    os << "extern \"C\" " << ctx.export_macro << " ::PortableServer::Servant"
+       << std::endl
+       << "create" << H << "_Servant (" << std::endl
+       << "::Components::HomeExecutorBase_ptr p," << std::endl
+       << "VANTO::Session_Container *c," << std::endl
+       << "const char *ins_name" << std::endl
+       << ENV_ARG_DECL << ")" << std::endl
+       << "{" << "if (p == 0)" << std::endl
+       << "{" << "return 0;" << std::endl
+       << "}" << HS << "::CCM_" << H << "_var x =" << std::endl
+       << HS << "::CCM_" << H << "::_narrow (" << std::endl
+       << "p" << std::endl
+       << ENV_ARG_PARAMETER << ");" << CHECK_RETURN << " (0);" << std::endl
+       << "if (::CORBA::is_nil (x.in ()))" << std::endl
+       << "{" << "return 0;" << std::endl
+       << "}" << "return new" << std::endl
+       << H << "_Servant (" << std::endl
+       << "x.in ()," << std::endl
+       << "ins_name," << std::endl
+       << "c);" << std::endl
+       << "}";
+  }
+}

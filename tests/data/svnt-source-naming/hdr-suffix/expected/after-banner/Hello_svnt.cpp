@@ -1,0 +1,10 @@
+#include "Hello_S.hpp"
+#include "Cookies.h"
+#include "vanto/Servant_Activator.h"
+#include "vanto/Port_Activator_T.h"
+#include "kesto/SString.h"
+
+namespace M
+{
+}
+
