@@ -33,6 +33,12 @@ public:
   post (Norvane::IDL2::SemanticGraph::TranslationUnit& u);
 
 private:
+  // The include guard, from the input's name and the header suffix
+  // option (not the regex option), upper-cased and made an identifier.
+  std::string
+  guard () const;
+
+private:
   std::ostream& os;
   CommandLine const& cl_;
   std::string export_macro_;
