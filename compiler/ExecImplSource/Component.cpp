@@ -15,7 +15,7 @@ namespace ExecImplSource
   void ComponentExecImplEmitter::
   pre (SG3::Component& c)
   {
-    std::string const& name (c.name ().str ());
+    std::string const name (c.name ().str ());
 
     // The facet executors of the provides ports of the component and its
     // bases, the bases' first.

@@ -25,7 +25,7 @@ namespace ExecImplSource
   {
     if (!ctx.facets ().insert (&i).second) return;
 
-    std::string const& name (i.name ().str ());
+    std::string const name (i.name ().str ());
 
     class_banner (os, "Facet", name);
 

@@ -137,7 +137,7 @@ namespace ExecImplSource
   void HomeExecImplEmitter::
   pre (SG3::Home& h)
   {
-    std::string const& name (h.name ().str ());
+    std::string const name (h.name ().str ());
 
     class_banner (os, "Home", name);
 
