@@ -11,7 +11,8 @@
 #include "Norvane/IDL2/SemanticGraph/Translation.hpp"
 
 // Writes the executor implementation header skeleton into a stream that
-// already filters C++.
+// already filters C++. Its emitters live in ExecImplHeader/, one file per
+// concern.
 class ExecImplHeaderEmitter
 {
 public:
