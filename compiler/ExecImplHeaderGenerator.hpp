@@ -11,7 +11,8 @@
 #include "Norvane/IDL2/SemanticGraph/Translation.hpp"
 
 // Writes the executor implementation header skeleton into a stream that
-// already filters C++.
+// already filters C++. Its emitters live in ExecImplHeader/, one file per
+// concern.
 class ExecImplHeaderEmitter
 {
 public:
@@ -31,6 +32,12 @@ public:
 
   virtual void
   post (Norvane::IDL2::SemanticGraph::TranslationUnit& u);
+
+private:
+  // The include guard, from the input's name and the header suffix
+  // option (not the regex option), upper-cased and made an identifier.
+  std::string
+  guard () const;
 
 private:
   std::ostream& os;

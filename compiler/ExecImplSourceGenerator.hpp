@@ -11,7 +11,8 @@
 #include "Norvane/IDL2/SemanticGraph/Translation.hpp"
 
 // Writes the executor implementation source skeleton into a stream that
-// already filters C++.
+// already filters C++. Its emitters live in ExecImplSource/, one file per
+// concern.
 class ExecImplSourceEmitter
 {
 public:

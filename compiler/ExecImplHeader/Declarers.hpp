@@ -1,0 +1,489 @@
+#ifndef PENDRIC_EXEC_IMPL_HEADER_DECLARERS_HPP
+#define PENDRIC_EXEC_IMPL_HEADER_DECLARERS_HPP
+
+// The emitters of the executor implementation header that declare the
+// members of an executor class: operations and attributes of interfaces,
+// homes and components, and the component's port operations, with the
+// name printers and the interface walker that they need.
+
+#include <ostream>
+#include <set>
+#include <string>
+
+#include "Norvane/IDL2/SemanticGraph/Attribute.hpp"
+#include "Norvane/IDL2/SemanticGraph/Interface.hpp"
+#include "Norvane/IDL2/SemanticGraph/Operation.hpp"
+#include "Norvane/IDL3/SemanticGraph/Component.hpp"
+
+#include "Norvane/IDL2/Traversal/Attribute.hpp"
+#include "Norvane/IDL2/Traversal/Elements.hpp"
+#include "Norvane/IDL2/Traversal/Interface.hpp"
+#include "Norvane/IDL2/Traversal/Operation.hpp"
+#include "Norvane/IDL3/Traversal/Component.hpp"
+
+#include "Literals.hpp"
+#include "TypeNameEmitter.hpp"
+
+namespace ExecImplHeader
+{
+  namespace SG = Norvane::IDL2::SemanticGraph;
+  namespace SG3 = Norvane::IDL3::SemanticGraph;
+  namespace TR = Norvane::IDL2::Traversal;
+  namespace TR3 = Norvane::IDL3::Traversal;
+
+  using StringLiterals::STRS;
+
+  // Indices into the shared literal table.
+  enum
+  {
+    ENV_ARG_DECL_WITH_DEFAULTS = 0,
+    ENV_SNGL_ARG_DECL_WITH_DEFAULTS = 1,
+    EXCP_SNGL = 8,
+    EXCP_START = 9,
+    EXCP_SYS = 10,
+    EXCP_CCM = 22,
+    COMP_EC = 26,
+    COMP_SC = 27,
+    NAMESPACE_CIDL = 29
+  };
+
+  class Context
+  {
+  public:
+    Context (std::ostream& os, std::string export_macro)
+        : os_ (os), export_macro_ (export_macro)
+    {
+    }
+
+    std::ostream&
+    os ()
+    {
+      return os_;
+    }
+
+    std::string const&
+    export_macro () const
+    {
+      return export_macro_;
+    }
+
+    // Facet executor classes are written once in each composition's
+    // namespace: the interfaces written in the current one.
+    std::set<SG::UnconstrainedInterface const*>&
+    facets ()
+    {
+      return facets_;
+    }
+
+  private:
+    std::ostream& os_;
+    std::string export_macro_;
+    std::set<SG::UnconstrainedInterface const*> facets_;
+  };
+
+  class EmitterBase
+  {
+  public:
+    EmitterBase (Context& c)
+        : ctx (c), os (c.os ())
+    {
+    }
+
+  protected:
+    Context& ctx;
+    std::ostream& os;
+  };
+
+
+  // Type names, for the parts of a signature that are no C++ type of the
+  // IDL type itself.
+  //
+  struct TypeNameEmitter : TR::Type
+  {
+    TypeNameEmitter (std::ostream& os_)
+        : os (os_)
+    {
+    }
+
+    virtual void
+    traverse (SG::Type& t)
+    {
+      os << t.scoped_name ();
+    }
+
+  private:
+    std::ostream& os;
+  };
+
+  struct SimpleTypeNameEmitter : TR::Type
+  {
+    SimpleTypeNameEmitter (std::ostream& os_)
+        : os (os_)
+    {
+    }
+
+    virtual void
+    traverse (SG::Type& t)
+    {
+      os << t.name ();
+    }
+
+  private:
+    std::ostream& os;
+  };
+
+  // The scope around the type; nothing at file level.
+  struct EnclosingTypeNameEmitter : TR::Type
+  {
+    EnclosingTypeNameEmitter (std::ostream& os_)
+        : os (os_)
+    {
+    }
+
+    virtual void
+    traverse (SG::Type& t)
+    {
+      os << t.scoped_name ().scope_name ();
+    }
+
+  private:
+    std::ostream& os;
+  };
+
+
+  // Declarations of operations and attributes.
+  //
+  // The type comes through the Belongs edge, from the printer of the
+  // parameter's direction.
+  template <typename P>
+  struct ParameterEmitter : TR::ParameterTemplate<P>
+  {
+    ParameterEmitter (std::ostream& os_)
+        : os (os_)
+    {
+    }
+
+    virtual void
+    name (P& p)
+    {
+      os << " " << p.name ();
+    }
+
+  private:
+    std::ostream& os;
+  };
+
+  typedef ParameterEmitter<SG::InParameter> InParameterEmitter;
+  typedef ParameterEmitter<SG::InOutParameter> InOutParameterEmitter;
+  typedef ParameterEmitter<SG::OutParameter> OutParameterEmitter;
+
+  // The argument and return printers of an operation, wired into the
+  // operation traverser o: parameters, return type and raised exceptions.
+  struct OperationWiring
+  {
+    OperationWiring (std::ostream& os, TR::NodeDispatcher& o)
+        : in_param (os),
+          inout_param (os),
+          out_param (os),
+          in_type (os),
+          inout_type (os),
+          out_type (os),
+          return_type (os),
+          exception_name (os)
+    {
+      in_belongs.node_traverser (in_type);
+      inout_belongs.node_traverser (inout_type);
+      out_belongs.node_traverser (out_type);
+
+      in_param.edge_traverser (in_belongs);
+      inout_param.edge_traverser (inout_belongs);
+      out_param.edge_traverser (out_belongs);
+
+      receives.node_traverser (in_param);
+      receives.node_traverser (inout_param);
+      receives.node_traverser (out_param);
+
+      returns.node_traverser (return_type);
+      raises.node_traverser (exception_name);
+
+      o.edge_traverser (receives);
+      o.edge_traverser (returns);
+      o.edge_traverser (raises);
+    }
+
+    InParameterEmitter in_param;
+    InOutParameterEmitter inout_param;
+    OutParameterEmitter out_param;
+
+    INArgTypeNameEmitter in_type;
+    INOUTArgTypeNameEmitter inout_type;
+    OUTArgTypeNameEmitter out_type;
+    ReturnTypeNameEmitter return_type;
+    TypeNameEmitter exception_name;
+
+    TR::Belongs in_belongs;
+    TR::Belongs inout_belongs;
+    TR::Belongs out_belongs;
+
+    TR::Receives receives;
+    TR::Belongs returns;  // takes the Returns edge, a kind of Belongs
+    TR::Raises raises;
+  };
+
+  struct OperationEmitter : TR::OperationTemplate<SG::Operation>, EmitterBase
+  {
+    OperationEmitter (Context& c)
+        : EmitterBase (c)
+    {
+    }
+
+    virtual void
+    pre (SG::Operation&)
+    {
+      os << "virtual ";
+    }
+
+    virtual void
+    name (SG::Operation& o)
+    {
+      os << "\n" << o.name ();
+    }
+
+    virtual void
+    receives_pre (SG::Operation&)
+    {
+      os << " (" << "\n";
+    }
+
+    virtual void
+    receives_post (SG::Operation&)
+    {
+      os << "\n" << STRS[ENV_ARG_DECL_WITH_DEFAULTS] << ")" << "\n";
+    }
+
+    virtual void
+    receives_none (SG::Operation&)
+    {
+      os << " (" << "\n"
+         << STRS[ENV_SNGL_ARG_DECL_WITH_DEFAULTS] << ")" << "\n";
+    }
+
+    virtual void
+    raises_pre (SG::Operation&)
+    {
+      os << STRS[EXCP_START] << "\n"
+         << STRS[EXCP_SYS] << "," << "\n";
+    }
+
+    virtual void
+    raises_post (SG::Operation&)
+    {
+      os << "))";
+    }
+
+    virtual void
+    raises_none (SG::Operation&)
+    {
+      os << STRS[EXCP_SNGL];
+    }
+
+    virtual void
+    post (SG::Operation&)
+    {
+      os << ";" << "\n";
+    }
+
+    virtual void
+    comma (SG::Operation&)
+    {
+      os << "," << "\n";
+    }
+  };
+
+  // The accessor alone.
+  struct ReadOnlyAttributeEmitter : TR::ReadAttribute, EmitterBase
+  {
+    ReadOnlyAttributeEmitter (Context& c)
+        : EmitterBase (c), return_type_ (c.os ())
+    {
+      return_belongs_.node_traverser (return_type_);
+    }
+
+    virtual void
+    traverse (SG::ReadAttribute& a)
+    {
+      os << "virtual ";
+      belongs (a, return_belongs_);
+      os << "\n"
+         << a.name () << " (" << "\n"
+         << STRS[ENV_SNGL_ARG_DECL_WITH_DEFAULTS] << ")" << "\n"
+         << STRS[EXCP_SNGL] << ";" << "\n";
+    }
+
+  private:
+    ReturnTypeNameEmitter return_type_;
+    TR::Belongs return_belongs_;
+  };
+
+  // Accessor and modifier. The exceptions of getraises and setraises are
+  // not declared.
+  struct AttributeEmitter : TR::ReadWriteAttribute, EmitterBase
+  {
+    AttributeEmitter (Context& c)
+        : EmitterBase (c), in_type_ (c.os ()), return_type_ (c.os ())
+    {
+      in_belongs_.node_traverser (in_type_);
+      return_belongs_.node_traverser (return_type_);
+    }
+
+    virtual void
+    traverse (SG::ReadWriteAttribute& a)
+    {
+      os << "virtual ";
+      belongs (a, return_belongs_);
+      os << "\n"
+         << a.name () << " (" << "\n"
+         << STRS[ENV_SNGL_ARG_DECL_WITH_DEFAULTS] << ")" << "\n"
+         << STRS[EXCP_SNGL] << ";" << "\n";
+
+      os << "virtual void" << "\n"
+         << a.name () << " (" << "\n";
+      belongs (a, in_belongs_);
+      os << "\n"
+         << STRS[ENV_ARG_DECL_WITH_DEFAULTS] << ")" << "\n"
+         << STRS[EXCP_SNGL] << ";" << "\n";
+    }
+
+  private:
+    INArgTypeNameEmitter in_type_;
+    ReturnTypeNameEmitter return_type_;
+    TR::Belongs in_belongs_;
+    TR::Belongs return_belongs_;
+  };
+
+  // The members of each unconstrained interface reached, once each, its
+  // bases first.
+  struct InterfaceEmitter
+    : TR::InterfaceTemplate<SG::UnconstrainedInterface>, EmitterBase
+  {
+    InterfaceEmitter (Context& c)
+        : EmitterBase (c)
+    {
+    }
+
+    virtual void
+    traverse (SG::UnconstrainedInterface& i)
+    {
+      if (!entered_.insert (&i).second) return;
+
+      TR::InterfaceTemplate<SG::UnconstrainedInterface>::traverse (i);
+    }
+
+  private:
+    std::set<SG::UnconstrainedInterface const*> entered_;
+  };
+
+  // An interface walker with the attribute and operation declarers behind
+  // its Defines edges and itself behind its Inherits edges.
+  struct MemberDeclarers
+  {
+    MemberDeclarers (Context& c)
+        : interface (c),
+          attribute (c),
+          read_only_attribute (c),
+          operation (c),
+          operation_wiring (c.os (), operation)
+    {
+      defines.node_traverser (attribute);
+      defines.node_traverser (read_only_attribute);
+      defines.node_traverser (operation);
+
+      inherits.node_traverser (interface);
+
+      interface.edge_traverser (defines);
+      interface.edge_traverser (inherits);
+    }
+
+    InterfaceEmitter interface;
+    AttributeEmitter attribute;
+    ReadOnlyAttributeEmitter read_only_attribute;
+    OperationEmitter operation;
+    OperationWiring operation_wiring;
+
+    TR::Defines defines;
+    TR::Inherits inherits;
+  };
+
+
+
+  // Port operations of a component.
+  struct ExecPortsEmitter
+    : TR3::PortDataTemplate<SG3::Consumer>,
+      TR3::PortDataTemplate<SG3::Provider>,
+      EmitterBase
+  {
+    ExecPortsEmitter (Context& c)
+        : EmitterBase (c),
+          enclosing_type_name_ (c.os ()),
+          simple_type_name_ (c.os ()),
+          type_name_ (c.os ())
+    {
+      enclosing_belongs_.node_traverser (enclosing_type_name_);
+      simple_belongs_.node_traverser (simple_type_name_);
+      belongs_.node_traverser (type_name_);
+    }
+
+    virtual void
+    traverse (SG3::Consumer& p)
+    {
+      os << "virtual void" << "\n"
+         << "push_" << p.name () << " (" << "\n";
+
+      TR3::PortDataTemplate<SG3::Consumer>::belongs (p, belongs_);
+
+      os << " *ev" << "\n"
+         << STRS[ENV_ARG_DECL_WITH_DEFAULTS] << ")" << "\n"
+         << STRS[EXCP_SNGL] << ";" << "\n";
+    }
+
+    virtual void
+    traverse (SG3::Provider& p)
+    {
+      os << "virtual ";
+
+      TR3::PortDataTemplate<SG3::Provider>::belongs (p, enclosing_belongs_);
+      os << "::CCM_";
+      TR3::PortDataTemplate<SG3::Provider>::belongs (p, simple_belongs_);
+
+      os << "_ptr" << "\n"
+         << "get_" << p.name () << " (" << "\n"
+         << STRS[ENV_SNGL_ARG_DECL_WITH_DEFAULTS] << ")" << "\n"
+         << STRS[EXCP_SNGL] << ";" << "\n";
+    }
+
+  private:
+    EnclosingTypeNameEmitter enclosing_type_name_;
+    SimpleTypeNameEmitter simple_type_name_;
+    TypeNameEmitter type_name_;
+    TR::Belongs enclosing_belongs_;
+    TR::Belongs simple_belongs_;
+    TR::Belongs belongs_;
+  };
+
+  // A walk of a component or home and of its bases, the most basic first,
+  // with the given edge traversers.
+  template <typename T>
+  struct WithBases : T
+  {
+    WithBases ()
+    {
+      inherits_.node_traverser (*this);
+      this->edge_traverser (inherits_);
+    }
+
+  private:
+    TR::Inherits inherits_;
+  };
+}
+
+#endif

@@ -1,0 +1,7 @@
+#include "foo_exec.h"
+#include "vanto/VANTO_common.h"
+
+namespace N
+{
+}
+

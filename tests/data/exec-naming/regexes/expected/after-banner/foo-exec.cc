@@ -1,0 +1,7 @@
+#include "foo-exec.hh"
+#include "vanto/VANTO_common.h"
+
+namespace N
+{
+}
+
