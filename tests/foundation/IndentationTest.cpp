@@ -136,6 +136,44 @@ TEST (CxxFilter, Table)
   }
 }
 
+// Runs of ordinary characters pass the filter whole; the layout must be
+// the one that a character at a time gives.
+TEST (CxxFilter, RunsLayOutAsSingleCharacters)
+{
+  std::string const texts[] = {
+    "namespace N{class C{public:void f();};}",
+    "a;\n\n\nb  c{d}\ne;f\\g\n h",
+    "s=\"{x;y}\";z;'{';w",
+    "}\n\n;x{\n\n}y",
+  };
+
+  for (std::string const& t : texts)
+  {
+    std::ostringstream each;
+    {
+      Implanter<Indentation::Cxx, char> guard (each);
+      for (char c : t) each.put (c);
+    }
+
+    EXPECT_EQ (each.str (), filtered<Indentation::Cxx> (t)) << t;
+  }
+}
+
+// A run refused part-way holds its first refused character, as a
+// character at a time would, and accepts nothing after it.
+TEST (CxxFilter, RefusalInTheMiddleOfARun)
+{
+  Limited out (3);
+  Indentation::Cxx<char> f (out);
+
+  EXPECT_EQ (3, f.put ("abcdef", 6));
+  EXPECT_EQ ("abc", out.text);
+
+  out.raise ();
+  f.unbuffer ();
+  EXPECT_EQ ("abcd", out.text);
+}
+
 TEST (CxxFilter, EndlPushesNothingOut)
 {
   std::ostringstream os;

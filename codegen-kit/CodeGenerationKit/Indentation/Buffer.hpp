@@ -36,6 +36,21 @@ namespace Indentation
     virtual int_type
     put (char_type c) = 0;
 
+    // Puts n characters as put would one by one, stopping at the first
+    // that is refused; returns how many were accepted. Stages override it
+    // to pass runs on whole.
+    virtual std::streamsize
+    put (char_type const* s, std::streamsize n)
+    {
+      for (std::streamsize i (0); i < n; ++i)
+      {
+        if (traits_type::eq_int_type (put (s[i]), traits_type::eof ()))
+          return i;
+      }
+
+      return n;
+    }
+
     // Pushes out everything still held.
     virtual void
     unbuffer () = 0;
@@ -63,6 +78,12 @@ namespace Indentation
     put (char_type c)
     {
       return buffer_.sputc (c);
+    }
+
+    virtual std::streamsize
+    put (char_type const* s, std::streamsize n)
+    {
+      return buffer_.sputn (s, n);
     }
 
     virtual void
@@ -123,6 +144,13 @@ namespace Indentation
       }
 
       return buffer_.put (traits_type::to_char_type (c));
+    }
+
+    // A run of text goes to the filter whole, not a character a call.
+    virtual std::streamsize
+    xsputn (char_type const* s, std::streamsize n)
+    {
+      return buffer_.put (s, n);
     }
 
   private:

@@ -147,6 +147,44 @@ namespace Indentation
       return result;
     }
 
+    using Buffer<C>::put;
+
+    // Characters that no rule looks at pass on in runs once nothing is
+    // held: what put does for each of them then is to write it.
+    virtual std::streamsize
+    put (char_type const* s, std::streamsize n)
+    {
+      std::streamsize i (0);
+
+      while (i < n)
+      {
+        if (!hold_.empty () || !plain_char (s[i]))
+        {
+          if (traits_type::eq_int_type (put (s[i]), traits_type::eof ()))
+            return i;
+
+          ++i;
+          continue;
+        }
+
+        std::streamsize end (i + 1);
+        while (end < n && plain_char (s[end])) ++end;
+
+        std::streamsize written (out_.put (s + i, end - i));
+
+        if (written < end - i)
+        {
+          // The refused character stays held, as put would keep it.
+          hold_.push_back (s[i + written]);
+          return i + written;
+        }
+
+        i = end;
+      }
+
+      return n;
+    }
+
     virtual void
     unbuffer ()
     {
@@ -173,6 +211,24 @@ namespace Indentation
     typedef std::deque<char_type> Hold;
 
   private:
+    static bool
+    plain_char (char_type c)
+    {
+      switch (c)
+      {
+      case ';':
+      case '"':
+      case '\'':
+      case '\n':
+      case '\\':
+      case '{':
+      case '}':
+        return false;
+      default:
+        return true;
+      }
+    }
+
     int_type
     plain (char_type c)
     {

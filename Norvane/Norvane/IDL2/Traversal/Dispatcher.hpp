@@ -1,9 +1,12 @@
 #ifndef NORVANE_IDL2_TRAVERSAL_DISPATCHER_HPP
 #define NORVANE_IDL2_TRAVERSAL_DISPATCHER_HPP
 
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <set>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -25,6 +28,52 @@ namespace Norvane
 
         virtual void
         trampoline (T& e) = 0;
+      };
+
+      // The traversers of one kind, in registration order. Most kinds have
+      // one, and traversers are built by the thousand for short walks, so
+      // the first is kept in place.
+      template <typename T>
+      class TraverserList
+      {
+      public:
+        typedef std::size_t size_type;
+
+        TraverserList ()
+            : first_ (0), size_ (0)
+        {
+        }
+
+        size_type
+        size () const
+        {
+          return size_;
+        }
+
+        bool
+        empty () const
+        {
+          return size_ == 0;
+        }
+
+        Traverser<T>*
+        operator[] (size_type i) const
+        {
+          return i == 0 ? first_ : rest_[i - 1];
+        }
+
+        void
+        push_back (Traverser<T>* t)
+        {
+          if (size_ == 0) first_ = t;
+          else rest_.push_back (t);
+          ++size_;
+        }
+
+      private:
+        Traverser<T>* first_;
+        std::vector<Traverser<T>*> rest_;
+        size_type size_;
       };
 
       // Keeps the traversers registered for each element kind and calls,
@@ -58,11 +107,15 @@ namespace Norvane
           }
         };
 
-        typedef std::vector<Traverser<T>*> Traversers;
+        typedef TraverserList<T> Traversers;
 
-        typedef std::map<Utility::Introspection::TypeId,
-                         Traversers,
-                         TypeIdComparator>
+        // The registered kinds with their traversers, in the order the
+        // kinds were first registered, each kind under its canonical
+        // record. The order of the kinds here decides nothing: every walk
+        // ranks them by type identifier, and each kind's own list keeps
+        // its order.
+        typedef std::vector<std::pair<Utility::Introspection::TypeId,
+                                      Traversers> >
         TraversalMap;
 
         typedef std::map<Utility::Introspection::TypeInfo,
@@ -103,15 +156,89 @@ namespace Norvane
         void
         map (Utility::Introspection::TypeId id, Traverser<T>& t)
         {
-          std::pair<typename TraversalMap::iterator, bool> r (
-            traversal_map_.insert (
-              typename TraversalMap::value_type (id, Traversers ())));
+          // Most registrations name a kind by its canonical record already.
+          std::size_t k (find (&id.type_info ()));
 
-          r.first->second.push_back (&t);
+          if (k == none)
+          {
+            std::type_info const* c (canonical (id));
+            if (c != &id.type_info ()) k = find (c);
+            if (k == none) k = add_kind (c);
+          }
 
-          // A kind with a list already keeps its place in every ranking,
-          // and the ranked walks read its list as it is now.
-          if (r.second) invalidate ();
+          traversal_map_[k].second.push_back (&t);
+        }
+
+        // Adds every registration of from, in its order, after those made
+        // before. A dispatcher wired into itself duplicates its entries
+        // once.
+        void
+        copy_registrations_of (Dispatcher const& from)
+        {
+          std::size_t const n (from.traversal_map_.size ());
+
+          if (traversal_map_.empty ()) traversal_map_.reserve (n);
+
+          for (std::size_t i (0); i < n; ++i)
+          {
+            std::type_info const* c (
+              &from.traversal_map_[i].first.type_info ());
+
+            std::size_t k (find (c));
+            if (k == none) k = add_kind (c);
+
+            // Counted before: from may be this dispatcher.
+            std::size_t const m (from.traversal_map_[i].second.size ());
+
+            for (std::size_t j (0); j < m; ++j)
+              traversal_map_[k].second.push_back (
+                from.traversal_map_[i].second[j]);
+          }
+        }
+
+        // The one record that stands for every type_info of the same type:
+        // after it, kinds compare by address. Asked once per address, the
+        // names are compared only for an address seen for the first time.
+        static std::type_info const*
+        canonical (Utility::Introspection::TypeId const& id)
+        {
+          typedef std::unordered_map<std::type_info const*,
+                                     std::type_info const*>
+          ByAddress;
+
+          typedef std::map<Utility::Introspection::TypeId,
+                           std::type_info const*,
+                           TypeIdComparator>
+          ByName;
+
+          static ByAddress by_address;
+          static ByName by_name;
+
+          std::type_info const* p (&id.type_info ());
+
+          // A few recent answers by address, in front of the table.
+          static std::type_info const* recent_key[64];
+          static std::type_info const* recent_value[64];
+          std::size_t const slot (
+            (reinterpret_cast<std::uintptr_t> (p) >> 4) & 63);
+
+          if (recent_key[slot] == p) return recent_value[slot];
+
+          typename ByAddress::const_iterator i (by_address.find (p));
+          if (i != by_address.end ())
+          {
+            recent_key[slot] = p;
+            recent_value[slot] = i->second;
+            return i->second;
+          }
+
+          std::type_info const* c (
+            by_name.insert (typename ByName::value_type (id, p)).first->second);
+
+          by_address.insert (typename ByAddress::value_type (p, c));
+          recent_key[slot] = p;
+          recent_value[slot] = c;
+          return c;
         }
 
         TraversalMap const&
@@ -138,31 +265,33 @@ namespace Norvane
 
           if (stale_)
           {
-            // Registrations changed under a walk of this dispatcher, whose
-            // lists must stay alive: rank afresh until the walk is over.
+            // Registrations changed under a walk of this dispatcher: rank
+            // afresh until the walk is over.
             traverse_ranked (e, ti);
             return;
           }
 
-          typename ResolvedMap::iterator i (resolved_.find (&ti));
+          std::size_t r (0);
+          while (r < resolved_.size () && resolved_[r].first != &ti) ++r;
 
-          if (i == resolved_.end ())
+          if (r == resolved_.size ())
           {
-            Lists lists;
-            resolve (ti, lists);
-            i = resolved_.insert (
-              typename ResolvedMap::value_type (&ti, lists)).first;
+            resolved_.push_back (typename Resolved::value_type (&ti, Lists ()));
+            resolve (ti, resolved_.back ().second);
           }
 
-          // Neither the ranking nor the lists are released while a walk is
-          // on, and the lists are indexed, so that a registration made from
-          // inside a trampoline cannot invalidate the walk.
-          Lists const& lists (i->second);
-          for (typename Lists::size_type l (0); l < lists.size (); ++l)
+          // Everything is read by index, afresh for each call: a walk that
+          // reaches this dispatcher again may resolve more records, and a
+          // trampoline may register more traversers, both of which move
+          // what the vectors hold.
+          for (std::size_t l (0); l < resolved_[r].second.size (); ++l)
           {
-            Traversers const& list (*lists[l]);
-            for (typename Traversers::size_type k (0); k < list.size (); ++k)
-              list[k]->trampoline (e);
+            std::size_t const kind (resolved_[r].second[l]);
+
+            for (std::size_t k (0);
+                 k < traversal_map_[kind].second.size ();
+                 ++k)
+              traversal_map_[kind].second[k]->trampoline (e);
           }
         }
 
@@ -209,65 +338,143 @@ namespace Norvane
         }
 
       private:
-        // Ranks ti's kinds and walks them level by level: at each level the
-        // registered kinds, in type-identifier order, give their lists, and
-        // each covers itself and all its bases for the levels after.
-        template <typename F>
-        void
-        walk_ranked (Utility::Introspection::TypeInfo const& ti, F call) const
+        static std::size_t const none = std::size_t (-1);
+
+        std::size_t
+        find (std::type_info const* kind) const
         {
+          for (std::size_t i (0); i < traversal_map_.size (); ++i)
+          {
+            if (&traversal_map_[i].first.type_info () == kind) return i;
+          }
+
+          return none;
+        }
+
+        std::size_t
+        add_kind (std::type_info const* canonical_kind)
+        {
+          traversal_map_.push_back (typename TraversalMap::value_type (
+            Utility::Introspection::TypeId (*canonical_kind), Traversers ()));
+
+          invalidate ();
+          return traversal_map_.size () - 1;
+        }
+
+        // The kinds of a record's base graph in the order a walk tries
+        // them, level by level and by type identifier within a level, each
+        // with the kinds that it covers (itself and all its bases) once it
+        // has run. It depends on the record alone and records never
+        // change, so it is computed once per record.
+        struct Ranking
+        {
+          std::vector<std::type_info const*> kinds;
+          std::vector<std::vector<std::size_t> > covers;
+        };
+
+        static Ranking const&
+        ranking (Utility::Introspection::TypeInfo const& ti)
+        {
+          typedef std::unordered_map<Utility::Introspection::TypeInfo const*,
+                                     Ranking>
+          Rankings;
+
+          static Rankings rankings;
+
+          typename Rankings::iterator r (rankings.find (&ti));
+          if (r != rankings.end ()) return r->second;
+
           LevelMap levels;
           unsigned long max (compute_levels (ti, 0, levels));
 
+          Ranking ranked;
+          std::unordered_map<std::type_info const*, std::size_t> index;
+
           for (unsigned long l (0); l < max + 1; ++l)
           {
-            TypeInfoSet covered;
-
             for (typename LevelMap::const_iterator i (levels.begin ());
                  i != levels.end ();
                  ++i)
             {
-              if (i->second != l)
-                continue;
+              if (i->second != l) continue;
 
-              typename TraversalMap::const_iterator t (
-                traversal_map_.find (i->first.id ()));
-
-              if (t == traversal_map_.end ())
-                continue;
-
-              call (t->second);
-
-              flatten_tree (i->first, covered);
+              std::type_info const* k (canonical (i->first.id ()));
+              index[k] = ranked.kinds.size ();
+              ranked.kinds.push_back (k);
             }
+          }
 
-            for (typename TypeInfoSet::const_iterator i (covered.begin ());
-                 i != covered.end ();
-                 ++i)
-              levels.erase (*i);
+          ranked.covers.resize (ranked.kinds.size ());
+
+          for (typename LevelMap::const_iterator i (levels.begin ());
+               i != levels.end ();
+               ++i)
+          {
+            TypeInfoSet tree;
+            flatten_tree (i->first, tree);
+
+            std::vector<std::size_t>& covers (
+              ranked.covers[index[canonical (i->first.id ())]]);
+
+            for (typename TypeInfoSet::const_iterator t (tree.begin ());
+                 t != tree.end ();
+                 ++t)
+              covers.push_back (index[canonical (t->id ())]);
+          }
+
+          return rankings.insert (
+            typename Rankings::value_type (&ti, ranked)).first->second;
+        }
+
+        // Walks ti's kinds in ranked order: each registered kind that no
+        // kind run before it covers gives its index. A kind's bases all
+        // lie on later levels than the kind, so what a kind covers never
+        // includes another kind of its own level.
+        template <typename F>
+        void
+        walk_ranked (Utility::Introspection::TypeInfo const& ti, F call) const
+        {
+          Ranking const& r (ranking (ti));
+
+          std::vector<bool> covered (r.kinds.size (), false);
+
+          for (std::size_t k (0); k < r.kinds.size (); ++k)
+          {
+            if (covered[k]) continue;
+
+            std::size_t const kind (find (r.kinds[k]));
+            if (kind == none) continue;
+
+            call (kind);
+
+            for (std::size_t c (0); c < r.covers[k].size (); ++c)
+              covered[r.covers[k][c]] = true;
           }
         }
 
-        // The lists of the kinds that run for ti, in call order.
-        typedef std::vector<Traversers const*> Lists;
+        // The registered kinds that run for a record, in call order, by
+        // their index in the traversal map.
+        typedef std::vector<std::size_t> Lists;
 
         void
         resolve (Utility::Introspection::TypeInfo const& ti,
                  Lists& out) const
         {
-          walk_ranked (ti, [&out] (Traversers const& list)
+          walk_ranked (ti, [&out] (std::size_t kind)
           {
-            out.push_back (&list);
+            out.push_back (kind);
           });
         }
 
         void
         traverse_ranked (T& e, Utility::Introspection::TypeInfo const& ti)
         {
-          walk_ranked (ti, [&e] (Traversers const& list)
+          walk_ranked (ti, [this, &e] (std::size_t kind)
           {
-            for (typename Traversers::size_type k (0); k < list.size (); ++k)
-              list[k]->trampoline (e);
+            for (std::size_t k (0);
+                 k < traversal_map_[kind].second.size ();
+                 ++k)
+              traversal_map_[kind].second[k]->trampoline (e);
           });
         }
 
@@ -303,38 +510,25 @@ namespace Norvane
         };
 
         // Keyed by the record's address: records are static and never
-        // change once elements carry them. Node-based, so a ranking stays
-        // put while others are added.
-        typedef std::unordered_map<Utility::Introspection::TypeInfo const*,
-                                   Lists>
-        ResolvedMap;
+        // change once elements carry them. A dispatcher meets few records,
+        // so a list searched in order serves.
+        typedef std::vector<
+          std::pair<Utility::Introspection::TypeInfo const*, Lists> >
+        Resolved;
 
         TraversalMap traversal_map_;
-        ResolvedMap resolved_;
+        Resolved resolved_;
         unsigned long depth_;
         bool stale_;
       };
 
-      // Copies into `to` every registration that `from` holds now, in map
-      // order. The snapshot is taken first so that wiring a dispatcher
-      // into itself duplicates its entries once instead of looping.
+      // Copies into `to` every registration that `from` holds now, in
+      // order.
       template <typename T>
       void
       copy_registrations (Dispatcher<T> const& from, Dispatcher<T>& to)
       {
-        typename Dispatcher<T>::TraversalMap snapshot (from.traversal_map ());
-
-        for (typename Dispatcher<T>::TraversalMap::const_iterator
-               i (snapshot.begin ());
-             i != snapshot.end ();
-             ++i)
-        {
-          for (typename Dispatcher<T>::Traversers::const_iterator
-                 t (i->second.begin ());
-               t != i->second.end ();
-               ++t)
-            to.map (i->first, **t);
-        }
+        to.copy_registrations_of (from);
       }
     }
   }
