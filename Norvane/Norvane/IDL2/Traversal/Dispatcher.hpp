@@ -128,14 +128,17 @@ namespace Norvane
 
       public:
         Dispatcher ()
-            : depth_ (0), stale_ (false)
+            : kinds_seen_ (0), depth_ (0), stale_ (false)
         {
         }
 
         // Registrations are copied; the resolved lists are not, they are
         // rebuilt on demand.
         Dispatcher (Dispatcher const& other)
-            : traversal_map_ (other.traversal_map_), depth_ (0), stale_ (false)
+            : traversal_map_ (other.traversal_map_),
+              kinds_seen_ (other.kinds_seen_),
+              depth_ (0),
+              stale_ (false)
         {
         }
 
@@ -145,6 +148,7 @@ namespace Norvane
           if (this != &other)
           {
             traversal_map_ = other.traversal_map_;
+            kinds_seen_ = other.kinds_seen_;
             invalidate ();
           }
 
@@ -177,7 +181,14 @@ namespace Norvane
         {
           std::size_t const n (from.traversal_map_.size ());
 
-          if (traversal_map_.empty ()) traversal_map_.reserve (n);
+          // The common wiring: a fresh dispatcher takes another's whole.
+          if (traversal_map_.empty () && &from != this)
+          {
+            traversal_map_ = from.traversal_map_;
+            kinds_seen_ = from.kinds_seen_;
+            if (n != 0) invalidate ();
+            return;
+          }
 
           for (std::size_t i (0); i < n; ++i)
           {
@@ -340,9 +351,21 @@ namespace Norvane
       private:
         static std::size_t const none = std::size_t (-1);
 
+        // A bit per kind's address, set for every registered kind: a kind
+        // whose bit is clear is not registered, and most kinds looked up
+        // while traversers are wired are new.
+        static std::uint64_t
+        kind_bit (std::type_info const* kind)
+        {
+          return std::uint64_t (1)
+            << ((reinterpret_cast<std::uintptr_t> (kind) >> 3) & 63);
+        }
+
         std::size_t
         find (std::type_info const* kind) const
         {
+          if ((kinds_seen_ & kind_bit (kind)) == 0) return none;
+
           for (std::size_t i (0); i < traversal_map_.size (); ++i)
           {
             if (&traversal_map_[i].first.type_info () == kind) return i;
@@ -357,6 +380,7 @@ namespace Norvane
           traversal_map_.push_back (typename TraversalMap::value_type (
             Utility::Introspection::TypeId (*canonical_kind), Traversers ()));
 
+          kinds_seen_ |= kind_bit (canonical_kind);
           invalidate ();
           return traversal_map_.size () - 1;
         }
@@ -436,11 +460,16 @@ namespace Norvane
         {
           Ranking const& r (ranking (ti));
 
-          std::vector<bool> covered (r.kinds.size (), false);
+          // Base graphs are small: the marks fit a word but for odd ones.
+          std::uint64_t covered_word (0);
+          std::vector<bool> covered;
+          bool const in_word (r.kinds.size () <= 64);
+          if (!in_word) covered.resize (r.kinds.size (), false);
 
           for (std::size_t k (0); k < r.kinds.size (); ++k)
           {
-            if (covered[k]) continue;
+            if (in_word ? ((covered_word >> k) & 1) != 0 : covered[k])
+              continue;
 
             std::size_t const kind (find (r.kinds[k]));
             if (kind == none) continue;
@@ -448,7 +477,11 @@ namespace Norvane
             call (kind);
 
             for (std::size_t c (0); c < r.covers[k].size (); ++c)
-              covered[r.covers[k][c]] = true;
+            {
+              std::size_t const m (r.covers[k][c]);
+              if (in_word) covered_word |= std::uint64_t (1) << m;
+              else covered[m] = true;
+            }
           }
         }
 
@@ -517,6 +550,7 @@ namespace Norvane
         Resolved;
 
         TraversalMap traversal_map_;
+        std::uint64_t kinds_seen_;
         Resolved resolved_;
         unsigned long depth_;
         bool stale_;
