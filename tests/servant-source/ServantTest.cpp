@@ -410,3 +410,38 @@ TEST (ServantPorts, ConsumersOfOneEventType)
     EXPECT_EQ (1u, count (text, push)) << p;
   }
 }
+
+// The supported interfaces of the component and of its bases, the most
+// basic component's first, each interface once and after its bases; all
+// are members of the derived component's servant.
+TEST (ServantSupported, ThroughTheBasesEachInterfaceOnce)
+{
+  Source s ("module M\n"
+            "{\n"
+            "  interface A { void a (); };\n"
+            "  interface B1 : A { void b1 (); };\n"
+            "  interface B2 : A { readonly attribute long b2; };\n"
+            "  interface D : B1, B2 { void d (); };\n"
+            "  interface F { void f (); };\n"
+            "  component C supports F, A {};\n"
+            "  component E : C supports D, F {};\n"
+            "};\n");
+
+  ServantEmitter servant (s.ctx);
+  servant.emit_supported (s.node<SG3::Component> ("::M::E"));
+  std::string text (s.text ());
+
+  std::string::size_type at (0);
+  for (char const* member : {"f", "a", "b1", "b2", "d"})
+  {
+    std::string head (std::string ("\nE_Servant::") + member + " (");
+
+    EXPECT_EQ (1u, count (text, head)) << member;
+
+    std::string::size_type i (text.find (head));
+    EXPECT_LT (at, i) << member;
+    at = i;
+  }
+
+  EXPECT_EQ (std::string::npos, text.find ("C_Servant::"));
+}
