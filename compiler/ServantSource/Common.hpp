@@ -47,6 +47,8 @@ namespace ServantSource
     inline char const* const& EXCEEDED_CONNECTION_LIMIT =
       StringLiterals::STRS[15];
     inline char const* const& INVALID_NAME = StringLiterals::STRS[16];
+    inline char const* const& COOKIE_REQUIRED = StringLiterals::STRS[20];
+    inline char const* const& BAD_EVENT_TYPE = StringLiterals::STRS[21];
     inline char const* const& COOKIE = StringLiterals::STRS[23];
     inline char const* const& EVENT_CONSUMER_BASE = StringLiterals::STRS[25];
     inline char const* const& ENTERPRISE_COMPONENT = StringLiterals::STRS[26];

@@ -4,6 +4,7 @@
 
 #include <boost/filesystem/path.hpp>
 
+#include "CaptureStream.hpp"
 #include "Support.hpp"
 
 #include "Norvane/IDL2/SemanticGraph/Interface.hpp"
@@ -209,4 +210,238 @@ TEST (FacetServant, OncePerCompositionNamespace)
 
   EXPECT_EQ (1u, count (text.substr (0, y), ctor));
   EXPECT_EQ (1u, count (text.substr (y), ctor));
+}
+
+
+namespace
+{
+  // A component C of module M consuming the event type E that decls
+  // declare (or a port list of its own), with its home and composition.
+  std::string
+  consumer_of (std::string const& decls,
+               std::string const& ports = "consumes E e;")
+  {
+    return "module M\n"
+           "{\n" + decls + "\n"
+           "  component C { " + ports + " };\n"
+           "  home H manages C {};\n"
+           "  composition session X\n"
+           "  { home executor HE { implements H; manages CE; }; };\n"
+           "};\n";
+  }
+
+  // The constructor's registrations of c's servant, and what went to
+  // standard error meanwhile.
+  std::pair<std::string, std::string>
+  registrations (Source& s, SG3::Component& c)
+  {
+    CaptureStream err (std::cerr);
+    ServantEmitter servant (s.ctx);
+    servant.register_value_factories (c);
+    return std::make_pair (s.text (), err.text ());
+  }
+
+  std::string const registered ("VANTO_REGISTER_OBV_FACTORY (\n"
+                                "::M::E_init,\n"
+                                "::M::E);\n");
+
+  std::string const warned (
+    "    \n"
+    "event type ::M::E consumed by ::M::C::e\n"
+    "has an operation, factory declaration, or private member. "
+    "ORB registration of default factory not generated\n");
+}
+
+// An operation anywhere along the event type's bases and the interfaces
+// they support forbids the default factory; a factory or a private member
+// only where the event type itself declares it.
+TEST (ValueFactoryRegistration, DecidedByTheEventTypeAndItsBases)
+{
+  struct Row
+  {
+    char const* decls;
+    bool registers;
+  };
+
+  Row const rows[] = {
+    {"eventtype E { public long x; };", true},
+    {"eventtype E { public long x; attribute long a; };", true},
+    {"eventtype E { public long x; struct S { long a; }; };", true},
+    {"interface I { attribute long a; }; eventtype E supports I {};", true},
+    {"valuetype V { public long n; factory init (); };"
+     " eventtype E : V {};", true},
+    {"eventtype V { private long p; }; eventtype E : V {};", true},
+    {"eventtype E { public long x; void f (); };", false},
+    {"eventtype E { factory make (); };", false},
+    {"eventtype E { private long x; };", false},
+    {"abstract eventtype A { void f (); }; eventtype E : A {};", false},
+    {"abstract interface AI { void f (); }; eventtype E supports AI {};",
+     false},
+    {"interface I { void f (); }; valuetype V supports I { public long n; };"
+     " eventtype E : V {};", false},
+    {"interface A { void f (); }; interface B1 : A {}; interface B2 : A {};"
+     " interface D : B1, B2 {}; eventtype E supports D {};", false},
+  };
+
+  for (Row const& r : rows)
+  {
+    Source s (consumer_of (r.decls));
+    std::pair<std::string, std::string> out (
+      registrations (s, s.node<SG3::Component> ("::M::C")));
+
+    EXPECT_EQ (r.registers ? registered : "", out.first) << r.decls;
+    EXPECT_EQ (r.registers ? "" : warned, out.second) << r.decls;
+  }
+}
+
+TEST (ValueFactoryRegistration, OncePerPort)
+{
+  Source s (consumer_of ("eventtype E { public long x; };",
+                         "consumes E a; consumes E b;"));
+  std::pair<std::string, std::string> out (
+    registrations (s, s.node<SG3::Component> ("::M::C")));
+
+  EXPECT_EQ (registered + registered, out.first);
+  EXPECT_EQ ("", out.second);
+}
+
+// The option counts by its presence, whatever its value.
+TEST (ValueFactoryRegistration, SuppressedByThePresenceOfTheOption)
+{
+  Source s (consumer_of ("eventtype E { factory make (); };"
+                         " eventtype F { public long x; };",
+                         "consumes E e; consumes F f;"),
+            {{"suppress-register-factory", "false"}});
+
+  std::string text, err;
+  {
+    CaptureStream e (std::cerr);
+    ServantEmitter servant (s.ctx);
+    dispatch (servant, s.node<SG3::Component> ("::M::C"));
+    text = s.text ();
+    err = e.text ();
+  }
+
+  EXPECT_EQ ("", err);
+  EXPECT_EQ (std::string::npos, text.find ("VANTO_REGISTER_OBV_FACTORY"));
+}
+
+// The frame of a servant without ports or attributes activates the
+// component in its seven operations, and only for the exact value.
+TEST (ServantFrame, ActivatesOnlyForTheExactValue)
+{
+  struct Row
+  {
+    char const* value;
+    std::string::size_type activations;
+  };
+
+  Row const rows[] = {
+    {"upgradeable", 7}, {"Upgradeable", 0}, {"upgradeable ", 0}, {"", 0}};
+
+  for (Row const& r : rows)
+  {
+    Source s (consumer_of ("", ""), {{"custom-container", r.value}});
+    ServantEmitter servant (s.ctx);
+    dispatch (servant, s.node<SG3::Component> ("::M::C"));
+
+    EXPECT_EQ (r.activations, count (s.text (), "this->activate_component ("))
+      << '"' << r.value << '"';
+  }
+}
+
+// Names at file level have an empty enclosing scope; ids are escaped for
+// the literals they stand in.
+TEST (ServantPorts, FileLevelNamesAndEscapedIds)
+{
+  Source s ("interface I {};\n"
+            "typeid I \"IDL:a\\\"b:1.0\";\n"
+            "eventtype Tick { public long n; };\n"
+            "component C { provides I f; consumes Tick t; };\n");
+  SG3::Component& c (s.node<SG3::Component> ("::C"));
+  ServantEmitter servant (s.ctx);
+
+  servant.emit_facets (c);
+  std::string facets (s.text ());
+
+  EXPECT_NE (std::string::npos, facets.find ("    I_Servant,\n"
+                                             "    ::CCM_I,\n"
+                                             "    ::Components::CCMContext,\n"
+                                             "    C_Servant\n"));
+  EXPECT_NE (std::string::npos, facets.find ("    \"IDL:a\\\"b:1.0\",\n"));
+
+  servant.emit_consumers (c);
+  std::string consumers (s.text ());
+
+  EXPECT_NE (std::string::npos,
+             consumers.find ("C_Servant::TickConsumer_t_Servant::"
+                             "TickConsumer_t_Servant (\n"
+                             "::CCM_C_ptr executor,\n"
+                             "::CCM_C_Context_ptr c)\n"));
+  EXPECT_NE (std::string::npos,
+             consumers.find ("return dynamic_cast< ::Tick *> (v.in ()) != 0;\n"
+                             "}\n"
+                             "::TickConsumer_ptr\n"));
+  EXPECT_NE (std::string::npos,
+             consumers.find ("    \"IDL:TickConsumer:1.0\",\n"));
+}
+
+// Each port of one event type has its own consumer servant; the typed push
+// is named after the event type and hands the event to the port's own
+// executor operation.
+TEST (ServantPorts, ConsumersOfOneEventType)
+{
+  Source s (consumer_of ("eventtype E { public long x; };",
+                         "consumes E a; consumes E b;"));
+  ServantEmitter servant (s.ctx);
+  servant.emit_consumers (s.node<SG3::Component> ("::M::C"));
+  std::string text (s.text ());
+
+  for (char const* p : {"a", "b"})
+  {
+    std::string push (std::string ("void\n"
+                                   "C_Servant::EConsumer_") + p +
+                      "_Servant::push_E (\n"
+                      "::M::E *evt\n"
+                      "KESTO_ENV_ARG_DECL)\n"
+                      "KESTO_THROW_SPEC ((CORBA::SystemException))\n"
+                      "{this->executor_->push_" + p + " (\n");
+
+    EXPECT_EQ (1u, count (text, push)) << p;
+  }
+}
+
+// The supported interfaces of the component and of its bases, the most
+// basic component's first, each interface once and after its bases; all
+// are members of the derived component's servant.
+TEST (ServantSupported, ThroughTheBasesEachInterfaceOnce)
+{
+  Source s ("module M\n"
+            "{\n"
+            "  interface A { void a (); };\n"
+            "  interface B1 : A { void b1 (); };\n"
+            "  interface B2 : A { readonly attribute long b2; };\n"
+            "  interface D : B1, B2 { void d (); };\n"
+            "  interface F { void f (); };\n"
+            "  component C supports F, A {};\n"
+            "  component E : C supports D, F {};\n"
+            "};\n");
+
+  ServantEmitter servant (s.ctx);
+  servant.emit_supported (s.node<SG3::Component> ("::M::E"));
+  std::string text (s.text ());
+
+  std::string::size_type at (0);
+  for (char const* member : {"f", "a", "b1", "b2", "d"})
+  {
+    std::string head (std::string ("\nE_Servant::") + member + " (");
+
+    EXPECT_EQ (1u, count (text, head)) << member;
+
+    std::string::size_type i (text.find (head));
+    EXPECT_LT (at, i) << member;
+    at = i;
+  }
+
+  EXPECT_EQ (std::string::npos, text.find ("C_Servant::"));
 }

@@ -23,6 +23,7 @@
 #include "Norvane/IDL2/SemanticGraph/Interface.hpp"
 
 #include "OutputFiles.hpp"
+#include "RepositoryIdGenerator.hpp"
 #include "ServantGenerator.hpp"
 #include "ServantHeaderGenerator.hpp"
 #include "ServantHeader/Declarations.hpp"
@@ -206,6 +207,9 @@ namespace
     FrontEndTest::FrontEnd fe;
     fe.compile (composition);
     ASSERT_EQ ("", fe.errors);
+
+    // The source writes repository ids, which the driver's pass sets first.
+    ASSERT_TRUE (RepositoryIdGenerator ().generate (fe.unit ()));
 
     boost::filesystem::create_directory ("input_svnt.h");
 

@@ -218,6 +218,318 @@ namespace M
       return dynamic_cast<Meter_Context *> (p);
     }
 
+    Meter_Servant::Meter_Servant (
+    ::M::CCM_Meter_ptr exe,
+    ::Components::CCMHome_ptr h,
+    const char *ins_name,
+    ::VANTO::Home_Servant_Impl_Base *hs,
+    ::VANTO::Session_Container *c)
+      : KESTO_NESTED_CLASS (VANTO, Servant_Impl_Base (h, hs, c)),
+        comp_svnt_base (exe, h, hs, c),
+        ins_name_ (ins_name)
+    {
+      KESTO_NEW (
+      this->context_,
+      Meter_Context (h, c, this));
+
+      KESTO_TRY_NEW_ENV
+      {
+        ::Components::SessionComponent_var scom =
+        ::Components::SessionComponent::_narrow (
+        exe
+        KESTO_ENV_ARG_PARAMETER);
+        KESTO_TRY_CHECK;
+
+        if (! ::CORBA::is_nil (scom.in ()))
+        {
+          scom->set_session_context (
+          this->context_
+          KESTO_ENV_ARG_PARAMETER);
+          KESTO_TRY_CHECK;
+        }
+
+        this->populate_port_tables (
+        KESTO_ENV_SINGLE_ARG_PARAMETER);
+        KESTO_TRY_CHECK;
+      }
+
+      KESTO_CATCHANY
+      {
+      }
+
+      KESTO_ENDTRY;
+    }
+
+    Meter_Servant::~Meter_Servant (void)
+    {
+    }
+
+    void
+    Meter_Servant::set_attributes (
+    const ::Components::ConfigValues &descr
+    KESTO_ENV_ARG_DECL)
+    {
+      KESTO_ENV_EMIT_CODE (KESTO_UNUSED_ARG (KESTO_TRY_ENV));
+
+      for (CORBA::ULong i = 0;
+       i < descr.length ();
+       ++i)
+      {
+        const char *descr_name = descr[i]->name ();
+        ::CORBA::Any &descr_value = descr[i]->value ();
+
+        KESTO_UNUSED_ARG (descr_name);
+        KESTO_UNUSED_ARG (descr_value);
+      }
+    }
+
+    ::M::Counter_ptr
+    Meter_Servant::provide_counter (
+    KESTO_ENV_SINGLE_ARG_DECL)
+    KESTO_THROW_SPEC ((CORBA::SystemException))
+    {
+      if (! ::CORBA::is_nil (this->provide_counter_.in ()))
+      {
+        return ::M::Counter::_duplicate (this->provide_counter_.in ());
+      }
+
+      ::CORBA::Object_var obj =
+      this->provide_counter_i (KESTO_ENV_SINGLE_ARG_PARAMETER);
+      KESTO_CHECK_RETURN (::M::Counter::_nil ());
+
+      ::M::Counter_var fo =
+      ::M::Counter::_narrow (
+      obj.in ()
+      KESTO_ENV_ARG_PARAMETER);
+      KESTO_CHECK_RETURN (::M::Counter::_nil ());
+
+      this->provide_counter_ = fo;
+      return ::M::Counter::_duplicate (this->provide_counter_.in ());
+    }
+
+    ::CORBA::Object_ptr
+    Meter_Servant::provide_counter_i (
+    KESTO_ENV_SINGLE_ARG_DECL)
+    KESTO_THROW_SPEC ((CORBA::SystemException))
+    {
+      ::CORBA::Object_ptr ret =
+      this->lookup_facet ("counter");
+
+      if (! ::CORBA::is_nil (ret))
+      {
+        return ret;
+      }
+
+      VANTO::Port_Activator_T<
+          Counter_Servant,
+          ::M::CCM_Counter,
+          ::Components::CCMContext,
+          Meter_Servant
+        > *tmp = 0;
+
+      typedef VANTO::Port_Activator_T<
+          Counter_Servant,
+          ::M::CCM_Counter,
+          ::Components::CCMContext,
+          Meter_Servant
+        >
+      MACRO_MADNESS_TYPEDEF;
+
+      KESTO_CString obj_id (this->ins_name_);
+      obj_id += "_counter";
+
+      KESTO_NEW_THROW_EX ( 
+        tmp,
+        MACRO_MADNESS_TYPEDEF (
+          obj_id.c_str (),
+          "counter",
+          VANTO::Port_Activator::Facet,
+          0,
+          this->context_,
+          this),
+        CORBA::NO_MEMORY ());
+
+      VANTO::Servant_Activator *sa = 
+      this->container_->ports_servant_activator ();
+
+      if (!sa->register_port_activator (tmp))
+      {
+        return ::M::Counter::_nil ();
+      }
+
+      ::CORBA::Object_var obj =
+        this->container_->generate_reference (
+          obj_id.c_str (),
+          "IDL:M/Counter:1.0",
+          VANTO::Container::Facet_Consumer
+          KESTO_ENV_ARG_PARAMETER);
+      KESTO_CHECK_RETURN (::M::Counter::_nil ());
+
+      this->add_facet (
+      "counter",
+      obj.in ());
+
+      return obj._retn ();
+    }
+
+    ::Components::Cookie *
+    Meter_Servant::connect (
+    const char *name,
+    ::CORBA::Object_ptr connection
+    KESTO_ENV_ARG_DECL)
+    KESTO_THROW_SPEC ((
+    ::CORBA::SystemException,
+    ::Components::InvalidName,
+    ::Components::InvalidConnection,
+    ::Components::AlreadyConnected,
+    ::Components::ExceededConnectionLimit))
+    {
+      // If the component has no receptacles, this will be unused.
+      KESTO_UNUSED_ARG (connection);
+
+      if (name == 0)
+      {
+        KESTO_THROW_RETURN (::Components::InvalidName (), 0);
+      }
+
+      KESTO_THROW_RETURN (::Components::InvalidName (), 0);
+    }
+
+    CORBA::Object_ptr
+    Meter_Servant::disconnect (
+    const char *name,
+    ::Components::Cookie * ck
+    KESTO_ENV_ARG_DECL)
+    KESTO_THROW_SPEC ((
+    ::CORBA::SystemException,
+    ::Components::InvalidName,
+    ::Components::InvalidConnection,
+    ::Components::CookieRequired,
+    ::Components::NoConnection))
+    {
+      if (name == 0)
+      {
+        KESTO_THROW_RETURN (
+        ::Components::InvalidName (),
+        ::CORBA::Object::_nil ());
+      }
+
+      KESTO_THROW_RETURN (
+      ::Components::InvalidName (),
+      ::CORBA::Object::_nil ());
+
+      KESTO_UNUSED_ARG (ck);
+    }
+
+    void
+    Meter_Servant::connect_consumer (
+    const char * emitter_name,
+    ::Components::EventConsumerBase_ptr consumer
+    KESTO_ENV_ARG_DECL)
+    KESTO_THROW_SPEC ((
+    ::CORBA::SystemException,
+    ::Components::InvalidName,
+    ::Components::AlreadyConnected,
+    ::Components::InvalidConnection))
+    {
+      if (emitter_name == 0)
+      {
+        KESTO_THROW (::CORBA::BAD_PARAM ());
+      }
+
+      KESTO_UNUSED_ARG (consumer);
+      KESTO_THROW (::Components::InvalidName ());
+    }
+
+    ::Components::Cookie *
+    Meter_Servant::subscribe (
+    const char *publisher_name,
+    ::Components::EventConsumerBase_ptr subscribe
+    KESTO_ENV_ARG_DECL)
+    KESTO_THROW_SPEC ((
+    ::CORBA::SystemException,
+    ::Components::InvalidName,
+    ::Components::InvalidConnection,
+    ::Components::ExceededConnectionLimit))
+    {
+      // Just in case there are no if blocks
+      KESTO_UNUSED_ARG (subscribe);
+
+      if (publisher_name == 0)
+      {
+        KESTO_THROW_RETURN (::Components::InvalidName (), 0);
+      }
+
+      KESTO_THROW_RETURN (::Components::InvalidName (), 0);
+    }
+
+    ::Components::EventConsumerBase_ptr
+    Meter_Servant::unsubscribe (
+    const char *publisher_name,
+    ::Components::Cookie *ck
+    KESTO_ENV_ARG_DECL)
+    KESTO_THROW_SPEC ((
+    ::CORBA::SystemException,
+    ::Components::InvalidName,
+    ::Components::InvalidConnection))
+    {
+      // Just in case there are no if blocks
+      KESTO_UNUSED_ARG (ck);
+
+      if (publisher_name == 0)
+      {
+        KESTO_THROW_RETURN (
+        ::Components::InvalidName (),
+        ::Components::EventConsumerBase::_nil ());
+      }
+
+      KESTO_THROW_RETURN (
+      ::Components::InvalidName (),
+      ::Components::EventConsumerBase::_nil ());
+    }
+
+    CORBA::Object_ptr
+    Meter_Servant::get_facet_executor (
+    const char *name
+    KESTO_ENV_ARG_DECL)
+    KESTO_THROW_SPEC ((
+    ::CORBA::SystemException))
+    {
+      if (name == 0)
+      {
+        KESTO_THROW_RETURN (
+        ::CORBA::BAD_PARAM (),
+        ::CORBA::Object::_nil ());
+      }
+
+      if (KESTO_OS::strcmp (name, "counter") == 0)
+      {
+        return this->executor_->get_counter (KESTO_ENV_SINGLE_ARG_PARAMETER);
+      }
+
+       return CORBA::Object::_nil ();
+    }
+
+    // Supported operations.
+
+    // Component attribute operations.
+
+    // Private method to populate the port tables.
+    void
+    Meter_Servant::populate_port_tables (
+    KESTO_ENV_SINGLE_ARG_DECL)
+    KESTO_THROW_SPEC ((CORBA::SystemException))
+    {
+      KESTO_ENV_ARG_NOT_USED;
+      ::CORBA::Object_var obj_var;
+      ::Components::EventConsumerBase_var ecb_var;
+
+      obj_var =
+      this->provide_counter_i (
+      KESTO_ENV_SINGLE_ARG_PARAMETER);
+      KESTO_CHECK;
+    }
+
     MeterHome_Servant::MeterHome_Servant (
     ::M::CCM_MeterHome_ptr exe,
     const char *ins_name,

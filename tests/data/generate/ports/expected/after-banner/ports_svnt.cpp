@@ -436,6 +436,816 @@ namespace Shop
       return dynamic_cast<Store_Context *> (p);
     }
 
+    Store_Servant::Store_Servant (
+    ::Shop::CCM_Store_ptr exe,
+    ::Components::CCMHome_ptr h,
+    const char *ins_name,
+    ::VANTO::Home_Servant_Impl_Base *hs,
+    ::VANTO::Session_Container *c)
+      : KESTO_NESTED_CLASS (VANTO, Servant_Impl_Base (h, hs, c)),
+        comp_svnt_base (exe, h, hs, c),
+        ins_name_ (ins_name)
+    {
+      KESTO_NEW (
+      this->context_,
+      Store_Context (h, c, this));
+
+      VANTO_REGISTER_OBV_FACTORY (
+      ::Shop::Sale_init,
+      ::Shop::Sale);
+
+      KESTO_TRY_NEW_ENV
+      {
+        ::Components::SessionComponent_var scom =
+        ::Components::SessionComponent::_narrow (
+        exe
+        KESTO_ENV_ARG_PARAMETER);
+        KESTO_TRY_CHECK;
+
+        if (! ::CORBA::is_nil (scom.in ()))
+        {
+          scom->set_session_context (
+          this->context_
+          KESTO_ENV_ARG_PARAMETER);
+          KESTO_TRY_CHECK;
+        }
+
+        this->populate_port_tables (
+        KESTO_ENV_SINGLE_ARG_PARAMETER);
+        KESTO_TRY_CHECK;
+      }
+
+      KESTO_CATCHANY
+      {
+      }
+
+      KESTO_ENDTRY;
+    }
+
+    Store_Servant::~Store_Servant (void)
+    {
+    }
+
+    void
+    Store_Servant::set_attributes (
+    const ::Components::ConfigValues &descr
+    KESTO_ENV_ARG_DECL)
+    {
+      KESTO_ENV_EMIT_CODE (KESTO_UNUSED_ARG (KESTO_TRY_ENV));
+
+      for (CORBA::ULong i = 0;
+       i < descr.length ();
+       ++i)
+      {
+        const char *descr_name = descr[i]->name ();
+        ::CORBA::Any &descr_value = descr[i]->value ();
+
+        if (KESTO_OS::strcmp (descr_name, "name") == 0)
+        {
+          const char * _vanto_extract_val = 0;
+          descr_value >>= _vanto_extract_val;
+          this->name (_vanto_extract_val);
+          continue;
+        }
+
+        KESTO_UNUSED_ARG (descr_name);
+        KESTO_UNUSED_ARG (descr_value);
+      }
+    }
+
+    ::Shop::Till_ptr
+    Store_Servant::provide_till (
+    KESTO_ENV_SINGLE_ARG_DECL)
+    KESTO_THROW_SPEC ((CORBA::SystemException))
+    {
+      if (! ::CORBA::is_nil (this->provide_till_.in ()))
+      {
+        return ::Shop::Till::_duplicate (this->provide_till_.in ());
+      }
+
+      ::CORBA::Object_var obj =
+      this->provide_till_i (KESTO_ENV_SINGLE_ARG_PARAMETER);
+      KESTO_CHECK_RETURN (::Shop::Till::_nil ());
+
+      ::Shop::Till_var fo =
+      ::Shop::Till::_narrow (
+      obj.in ()
+      KESTO_ENV_ARG_PARAMETER);
+      KESTO_CHECK_RETURN (::Shop::Till::_nil ());
+
+      this->provide_till_ = fo;
+      return ::Shop::Till::_duplicate (this->provide_till_.in ());
+    }
+
+    ::CORBA::Object_ptr
+    Store_Servant::provide_till_i (
+    KESTO_ENV_SINGLE_ARG_DECL)
+    KESTO_THROW_SPEC ((CORBA::SystemException))
+    {
+      ::CORBA::Object_ptr ret =
+      this->lookup_facet ("till");
+
+      if (! ::CORBA::is_nil (ret))
+      {
+        return ret;
+      }
+
+      VANTO::Port_Activator_T<
+          Till_Servant,
+          ::Shop::CCM_Till,
+          ::Components::CCMContext,
+          Store_Servant
+        > *tmp = 0;
+
+      typedef VANTO::Port_Activator_T<
+          Till_Servant,
+          ::Shop::CCM_Till,
+          ::Components::CCMContext,
+          Store_Servant
+        >
+      MACRO_MADNESS_TYPEDEF;
+
+      KESTO_CString obj_id (this->ins_name_);
+      obj_id += "_till";
+
+      KESTO_NEW_THROW_EX ( 
+        tmp,
+        MACRO_MADNESS_TYPEDEF (
+          obj_id.c_str (),
+          "till",
+          VANTO::Port_Activator::Facet,
+          0,
+          this->context_,
+          this),
+        CORBA::NO_MEMORY ());
+
+      VANTO::Servant_Activator *sa = 
+      this->container_->ports_servant_activator ();
+
+      if (!sa->register_port_activator (tmp))
+      {
+        return ::Shop::Till::_nil ();
+      }
+
+      ::CORBA::Object_var obj =
+        this->container_->generate_reference (
+          obj_id.c_str (),
+          "IDL:Shop/Till:1.0",
+          VANTO::Container::Facet_Consumer
+          KESTO_ENV_ARG_PARAMETER);
+      KESTO_CHECK_RETURN (::Shop::Till::_nil ());
+
+      this->add_facet (
+      "till",
+      obj.in ());
+
+      return obj._retn ();
+    }
+
+    ::Components::Cookie *
+    Store_Servant::subscribe_sales (
+    ::Shop::SaleConsumer_ptr c
+    KESTO_ENV_ARG_DECL)
+    KESTO_THROW_SPEC ((
+    ::CORBA::SystemException,
+    ::Components::ExceededConnectionLimit))
+    {
+      return this->context_->subscribe_sales (
+      c
+      KESTO_ENV_ARG_PARAMETER);
+    }
+
+    ::Components::Cookie *
+    Store_Servant::subscribe_sales_generic (
+    ::Components::EventConsumerBase_ptr c
+    KESTO_ENV_ARG_DECL)
+    KESTO_THROW_SPEC ((
+    ::CORBA::SystemException,
+    ::Components::ExceededConnectionLimit))
+    {
+      return this->context_->subscribe_sales_generic (
+      c
+      KESTO_ENV_ARG_PARAMETER);
+    }
+
+    ::Shop::SaleConsumer_ptr
+    Store_Servant::unsubscribe_sales (
+    ::Components::Cookie *ck
+    KESTO_ENV_ARG_DECL)
+    KESTO_THROW_SPEC ((
+    ::CORBA::SystemException,
+    ::Components::InvalidConnection))
+    {
+      return this->context_->unsubscribe_sales (
+      ck
+      KESTO_ENV_ARG_PARAMETER);
+    }
+
+    Store_Servant::SaleConsumer_returns_Servant::SaleConsumer_returns_Servant (
+    ::Shop::CCM_Store_ptr executor,
+    ::Shop::CCM_Store_Context_ptr c)
+    : executor_ (::Shop::CCM_Store::_duplicate (executor)),
+    ctx_ (::Shop::CCM_Store_Context::_duplicate (c))
+    {
+    }
+
+    Store_Servant::SaleConsumer_returns_Servant::~SaleConsumer_returns_Servant (void)
+    {
+    }
+
+    CORBA::Object_ptr
+    Store_Servant::SaleConsumer_returns_Servant::_get_component (
+    KESTO_ENV_SINGLE_ARG_DECL)
+    KESTO_THROW_SPEC ((CORBA::SystemException))
+    {
+      return this->ctx_->get_CCM_object (KESTO_ENV_SINGLE_ARG_PARAMETER);
+    }
+
+    void
+    Store_Servant::SaleConsumer_returns_Servant::push_Sale (
+    ::Shop::Sale *evt
+    KESTO_ENV_ARG_DECL)
+    KESTO_THROW_SPEC ((CORBA::SystemException))
+    {
+      this->executor_->push_returns (
+      evt
+      KESTO_ENV_ARG_PARAMETER);
+    }
+
+    // Inherited from ::Components::EventConsumerBase.
+    void
+    Store_Servant::SaleConsumer_returns_Servant::push_event (
+    ::Components::EventBase *ev
+    KESTO_ENV_ARG_DECL)
+    KESTO_THROW_SPEC ((
+    ::CORBA::SystemException,
+    ::Components::BadEventType))
+    {
+      ::Shop::Sale_var ev_type =
+      ::Shop::Sale::_downcast (ev);
+
+      if (ev_type.in () != 0)
+      {
+        this->push_Sale (
+        ev_type.in ()
+        KESTO_ENV_ARG_PARAMETER);
+
+        return;
+      }
+
+      KESTO_THROW (::Components::BadEventType ());
+    }
+
+    CORBA::Boolean
+    Store_Servant::SaleConsumer_returns_Servant::vanto_is_substitutable (
+    const char * event_repo_id
+    KESTO_ENV_ARG_DECL)
+    KESTO_THROW_SPEC ((CORBA::SystemException))
+    {
+      if (event_repo_id == 0)
+      {
+        KESTO_THROW_RETURN (CORBA::BAD_PARAM (), false);
+      }
+
+      Store_Context *ctx =
+      Store_Context::_narrow (
+      this->ctx_.in ()
+      KESTO_ENV_ARG_PARAMETER);
+      KESTO_CHECK_RETURN (false);
+
+      CORBA::ORB_ptr orb = ctx->_vanto_the_Container ()->the_ORB ();
+
+      CORBA::ValueFactory f =
+      orb->lookup_value_factory (
+      event_repo_id
+      KESTO_ENV_ARG_PARAMETER);
+      KESTO_CHECK_RETURN (false);
+
+      if (f == 0)
+      {
+        return false;
+      }
+
+      CORBA::ValueBase_var v =
+      f->create_for_unmarshal (KESTO_ENV_SINGLE_ARG_PARAMETER);
+      KESTO_CHECK_RETURN (false);
+
+      f->_remove_ref ();
+
+      if (v.in () == 0)
+      {
+        return false;
+      }
+
+      return dynamic_cast< ::Shop::Sale *> (v.in ()) != 0;
+    }
+
+
+    ::Shop::SaleConsumer_ptr
+    Store_Servant::get_consumer_returns (
+    KESTO_ENV_SINGLE_ARG_DECL)
+    KESTO_THROW_SPEC ((CORBA::SystemException))
+    {
+      if (! ::CORBA::is_nil (this->consumes_returns_.in ()))
+      {
+        return ::Shop::SaleConsumer::_duplicate (this->consumes_returns_.in ());
+      }
+
+      ::Components::EventConsumerBase_var obj =
+      this->get_consumer_returns_i (
+      KESTO_ENV_SINGLE_ARG_PARAMETER);
+      KESTO_CHECK_RETURN (::Shop::SaleConsumer::_nil ());
+
+      ::Shop::SaleConsumer_var eco =
+      ::Shop::SaleConsumer::_narrow (
+      obj.in ()
+      KESTO_ENV_ARG_PARAMETER);
+      KESTO_CHECK_RETURN (::Shop::SaleConsumer::_nil ());
+
+      this->consumes_returns_ = eco;
+      return ::Shop::SaleConsumer::_duplicate (this->consumes_returns_.in ());
+    }
+
+    ::Components::EventConsumerBase_ptr
+    Store_Servant::get_consumer_returns_i (
+    KESTO_ENV_SINGLE_ARG_DECL)
+    KESTO_THROW_SPEC ((CORBA::SystemException))
+    {
+      ::Components::EventConsumerBase_ptr ret =
+      this->lookup_consumer ("returns");
+
+      if (! ::CORBA::is_nil (ret))
+      {
+        return ret;
+      }
+
+      VANTO::Port_Activator_T<
+      Store_Servant::SaleConsumer_returns_Servant,
+      ::Shop::CCM_Store,
+      ::Shop::CCM_Store_Context,
+      Store_Servant > *tmp = 0;
+
+      typedef  VANTO::Port_Activator_T<
+          Store_Servant::SaleConsumer_returns_Servant,
+          ::Shop::CCM_Store,
+          ::Shop::CCM_Store_Context, 
+          Store_Servant
+        >
+      MACRO_MADNESS_TYPEDEF;
+
+      KESTO_CString obj_id (this->ins_name_);
+      obj_id += "_returns";
+
+      KESTO_NEW_THROW_EX ( 
+        tmp,
+        MACRO_MADNESS_TYPEDEF (
+          obj_id.c_str (),
+          "returns",
+          VANTO::Port_Activator::Sink,
+          this->executor_.in (),
+          this->context_,
+          this),
+        CORBA::NO_MEMORY ());
+
+      VANTO::Servant_Activator *sa = 
+      this->container_->ports_servant_activator ();
+
+      if (!sa->register_port_activator (tmp))
+      {
+        return ::Shop::SaleConsumer::_nil ();
+      }
+
+      ::CORBA::Object_var obj =
+        this->container_->generate_reference (
+          obj_id.c_str (),
+          "IDL:Shop/SaleConsumer:1.0",
+          VANTO::Container::Facet_Consumer
+          KESTO_ENV_ARG_PARAMETER);
+      KESTO_CHECK_RETURN (::Shop::SaleConsumer::_nil ());
+
+      ::Components::EventConsumerBase_var ecb =
+      ::Components::EventConsumerBase::_narrow (
+      obj.in ()
+      KESTO_ENV_ARG_PARAMETER);
+      KESTO_CHECK_RETURN (::Shop::SaleConsumer::_nil ());
+
+      this->add_consumer (
+      "returns",
+      ecb.in ());
+
+      return ecb._retn ();
+    }
+
+    ::Components::Cookie *
+    Store_Servant::connect (
+    const char *name,
+    ::CORBA::Object_ptr connection
+    KESTO_ENV_ARG_DECL)
+    KESTO_THROW_SPEC ((
+    ::CORBA::SystemException,
+    ::Components::InvalidName,
+    ::Components::InvalidConnection,
+    ::Components::AlreadyConnected,
+    ::Components::ExceededConnectionLimit))
+    {
+      // If the component has no receptacles, this will be unused.
+      KESTO_UNUSED_ARG (connection);
+
+      if (name == 0)
+      {
+        KESTO_THROW_RETURN (::Components::InvalidName (), 0);
+      }
+
+      if (KESTO_OS::strcmp (name, "ledger") == 0)
+      {
+        ::Shop::Ledger_var _vanto_conn =
+        ::Shop::Ledger::_narrow (
+        connection
+        KESTO_ENV_ARG_PARAMETER);
+        KESTO_CHECK_RETURN (0);
+
+        if (::CORBA::is_nil (_vanto_conn.in ()))
+        {
+          KESTO_THROW_RETURN (::Components::InvalidConnection (), 0);
+        }
+
+        // Simplex connect.
+        this->connect_ledger (
+        _vanto_conn.in ()
+        KESTO_ENV_ARG_PARAMETER);
+        KESTO_CHECK_RETURN (0);
+
+        return 0;
+      }
+
+      if (KESTO_OS::strcmp (name, "auditors") == 0)
+      {
+        ::Shop::Ledger_var _vanto_conn =
+        ::Shop::Ledger::_narrow (
+        connection
+        KESTO_ENV_ARG_PARAMETER);
+        KESTO_CHECK_RETURN (0);
+
+        if (::CORBA::is_nil (_vanto_conn.in ()))
+        {
+          KESTO_THROW_RETURN (::Components::InvalidConnection (), 0);
+        }
+
+        // Multiplex connect.
+        return this->connect_auditors (
+        _vanto_conn.in ()
+        KESTO_ENV_ARG_PARAMETER);
+      }
+
+      KESTO_THROW_RETURN (::Components::InvalidName (), 0);
+    }
+
+    CORBA::Object_ptr
+    Store_Servant::disconnect (
+    const char *name,
+    ::Components::Cookie * ck
+    KESTO_ENV_ARG_DECL)
+    KESTO_THROW_SPEC ((
+    ::CORBA::SystemException,
+    ::Components::InvalidName,
+    ::Components::InvalidConnection,
+    ::Components::CookieRequired,
+    ::Components::NoConnection))
+    {
+      if (name == 0)
+      {
+        KESTO_THROW_RETURN (
+        ::Components::InvalidName (),
+        ::CORBA::Object::_nil ());
+      }
+
+      if (KESTO_OS::strcmp (name, "ledger") == 0)
+      {
+        // Simplex disconnect.
+        return this->disconnect_ledger (KESTO_ENV_SINGLE_ARG_PARAMETER);
+      }
+
+      if (KESTO_OS::strcmp (name, "auditors") == 0)
+      {
+        // Multiplex disconnect.
+        return this->disconnect_auditors (
+        ck
+        KESTO_ENV_ARG_PARAMETER);
+      }
+
+      KESTO_THROW_RETURN (
+      ::Components::InvalidName (),
+      ::CORBA::Object::_nil ());
+
+      KESTO_UNUSED_ARG (ck);
+    }
+
+    void
+    Store_Servant::connect_ledger (
+    ::Shop::Ledger_ptr c
+    KESTO_ENV_ARG_DECL)
+    KESTO_THROW_SPEC ((
+    ::CORBA::SystemException,
+    ::Components::AlreadyConnected,
+    ::Components::InvalidConnection))
+    {
+      this->context_->connect_ledger (
+      c
+      KESTO_ENV_ARG_PARAMETER);
+    }
+
+    ::Shop::Ledger_ptr
+    Store_Servant::disconnect_ledger (
+    KESTO_ENV_SINGLE_ARG_DECL)
+    KESTO_THROW_SPEC ((
+    ::CORBA::SystemException,
+    ::Components::NoConnection))
+    {
+      return this->context_->disconnect_ledger (
+      KESTO_ENV_SINGLE_ARG_PARAMETER);
+    }
+
+    ::Shop::Ledger_ptr
+    Store_Servant::get_connection_ledger (
+    KESTO_ENV_SINGLE_ARG_DECL)
+    KESTO_THROW_SPEC ((CORBA::SystemException))
+    {
+      return this->context_->get_connection_ledger (
+      KESTO_ENV_SINGLE_ARG_PARAMETER);
+    }
+
+    ::Components::Cookie *
+    Store_Servant::connect_auditors (
+    ::Shop::Ledger_ptr c
+    KESTO_ENV_ARG_DECL)
+    KESTO_THROW_SPEC ((
+    ::CORBA::SystemException,
+    ::Components::ExceededConnectionLimit,
+    ::Components::InvalidConnection))
+    {
+      return this->context_->connect_auditors (
+      c
+      KESTO_ENV_ARG_PARAMETER);
+    }
+
+    ::Shop::Ledger_ptr
+    Store_Servant::disconnect_auditors (
+    ::Components::Cookie * ck
+    KESTO_ENV_ARG_DECL)
+    KESTO_THROW_SPEC ((
+    ::CORBA::SystemException,
+    ::Components::InvalidConnection))
+    {
+      return this->context_->disconnect_auditors (
+      ck
+      KESTO_ENV_ARG_PARAMETER);
+    }
+
+    ::Shop::Store::auditorsConnections *
+    Store_Servant::get_connections_auditors (
+    KESTO_ENV_SINGLE_ARG_DECL)
+    KESTO_THROW_SPEC ((CORBA::SystemException))
+    {
+      return this->context_->get_connections_auditors (
+      KESTO_ENV_SINGLE_ARG_PARAMETER);
+    }
+
+    void
+    Store_Servant::connect_consumer (
+    const char * emitter_name,
+    ::Components::EventConsumerBase_ptr consumer
+    KESTO_ENV_ARG_DECL)
+    KESTO_THROW_SPEC ((
+    ::CORBA::SystemException,
+    ::Components::InvalidName,
+    ::Components::AlreadyConnected,
+    ::Components::InvalidConnection))
+    {
+      if (emitter_name == 0)
+      {
+        KESTO_THROW (::CORBA::BAD_PARAM ());
+      }
+
+      if (KESTO_OS::strcmp (emitter_name, "alarm") == 0)
+      {
+        ::Shop::AlarmConsumer_var _vanto_consumer =
+        ::Shop::AlarmConsumer::_narrow (
+        consumer
+        KESTO_ENV_ARG_PARAMETER);
+        KESTO_CHECK;
+
+        if (::CORBA::is_nil (_vanto_consumer.in ()))
+        {
+          KESTO_THROW (::Components::InvalidConnection ());
+        }
+
+        this->connect_alarm (
+        _vanto_consumer.in ()
+        KESTO_ENV_ARG_PARAMETER);
+
+        return;
+      }
+
+      KESTO_UNUSED_ARG (consumer);
+      KESTO_THROW (::Components::InvalidName ());
+    }
+
+    ::Components::Cookie *
+    Store_Servant::subscribe (
+    const char *publisher_name,
+    ::Components::EventConsumerBase_ptr subscribe
+    KESTO_ENV_ARG_DECL)
+    KESTO_THROW_SPEC ((
+    ::CORBA::SystemException,
+    ::Components::InvalidName,
+    ::Components::InvalidConnection,
+    ::Components::ExceededConnectionLimit))
+    {
+      // Just in case there are no if blocks
+      KESTO_UNUSED_ARG (subscribe);
+
+      if (publisher_name == 0)
+      {
+        KESTO_THROW_RETURN (::Components::InvalidName (), 0);
+      }
+
+      if (KESTO_OS::strcmp (publisher_name, "sales") == 0)
+      {
+        ::Shop::SaleConsumer_var sub =
+        ::Shop::SaleConsumer::_narrow (
+        subscribe
+        KESTO_ENV_ARG_PARAMETER);
+        KESTO_CHECK_RETURN (0);
+
+        if (CORBA::is_nil (sub.in ()))
+        {
+          if (CORBA::is_nil (subscribe))
+          {
+            KESTO_THROW_RETURN (::Components::InvalidConnection (), 0);
+          }
+
+          CORBA::Boolean substitutable =
+          subscribe->vanto_is_substitutable (
+          ::Shop::Sale::_lumo_obv_static_repository_id ()
+          KESTO_ENV_ARG_PARAMETER);
+          KESTO_CHECK_RETURN (0);
+
+          if (substitutable)
+          {
+            return this->subscribe_sales_generic (
+            subscribe
+            KESTO_ENV_ARG_PARAMETER);
+          }
+
+          else
+          {
+            KESTO_THROW_RETURN (::Components::InvalidConnection (), 0);
+          }
+        }
+
+        else
+        {
+          return this->subscribe_sales (
+          sub.in ()
+          KESTO_ENV_ARG_PARAMETER);
+        }
+      }
+
+      KESTO_THROW_RETURN (::Components::InvalidName (), 0);
+    }
+
+    ::Components::EventConsumerBase_ptr
+    Store_Servant::unsubscribe (
+    const char *publisher_name,
+    ::Components::Cookie *ck
+    KESTO_ENV_ARG_DECL)
+    KESTO_THROW_SPEC ((
+    ::CORBA::SystemException,
+    ::Components::InvalidName,
+    ::Components::InvalidConnection))
+    {
+      // Just in case there are no if blocks
+      KESTO_UNUSED_ARG (ck);
+
+      if (publisher_name == 0)
+      {
+        KESTO_THROW_RETURN (
+        ::Components::InvalidName (),
+        ::Components::EventConsumerBase::_nil ());
+      }
+
+      if (KESTO_OS::strcmp (publisher_name, "sales") == 0)
+      {
+        return this->unsubscribe_sales (
+        ck
+        KESTO_ENV_ARG_PARAMETER);
+      }
+
+      KESTO_THROW_RETURN (
+      ::Components::InvalidName (),
+      ::Components::EventConsumerBase::_nil ());
+    }
+
+    void
+    Store_Servant::connect_alarm (
+    ::Shop::AlarmConsumer_ptr c
+    KESTO_ENV_ARG_DECL)
+    KESTO_THROW_SPEC ((
+    ::CORBA::SystemException,
+    ::Components::AlreadyConnected))
+    {
+      this->context_->connect_alarm (
+      c
+      KESTO_ENV_ARG_PARAMETER);
+    }
+
+    ::Shop::AlarmConsumer_ptr
+    Store_Servant::disconnect_alarm (
+    KESTO_ENV_SINGLE_ARG_DECL)
+    KESTO_THROW_SPEC ((
+    ::CORBA::SystemException,
+    ::Components::NoConnection))
+    {
+      return this->context_->disconnect_alarm (
+      KESTO_ENV_SINGLE_ARG_PARAMETER);
+    }
+
+    CORBA::Object_ptr
+    Store_Servant::get_facet_executor (
+    const char *name
+    KESTO_ENV_ARG_DECL)
+    KESTO_THROW_SPEC ((
+    ::CORBA::SystemException))
+    {
+      if (name == 0)
+      {
+        KESTO_THROW_RETURN (
+        ::CORBA::BAD_PARAM (),
+        ::CORBA::Object::_nil ());
+      }
+
+      if (KESTO_OS::strcmp (name, "till") == 0)
+      {
+        return this->executor_->get_till (KESTO_ENV_SINGLE_ARG_PARAMETER);
+      }
+
+       return CORBA::Object::_nil ();
+    }
+
+    // Supported operations.
+
+    // Component attribute operations.
+
+    char *
+    Store_Servant::name (
+    KESTO_ENV_SINGLE_ARG_DECL)
+    KESTO_THROW_SPEC ((CORBA::SystemException))
+    {
+      return this->executor_->name (
+      KESTO_ENV_SINGLE_ARG_PARAMETER);
+    }
+
+    void
+    Store_Servant::name (
+    const char * name
+    KESTO_ENV_ARG_DECL)
+    KESTO_THROW_SPEC ((CORBA::SystemException))
+    {
+      this->executor_->name (
+      name
+      KESTO_ENV_ARG_PARAMETER);
+    }
+
+    ::CORBA::Long
+    Store_Servant::size (
+    KESTO_ENV_SINGLE_ARG_DECL)
+    KESTO_THROW_SPEC ((CORBA::SystemException))
+    {
+      return this->executor_->size (
+      KESTO_ENV_SINGLE_ARG_PARAMETER);
+    }
+
+    // Private method to populate the port tables.
+    void
+    Store_Servant::populate_port_tables (
+    KESTO_ENV_SINGLE_ARG_DECL)
+    KESTO_THROW_SPEC ((CORBA::SystemException))
+    {
+      KESTO_ENV_ARG_NOT_USED;
+      ::CORBA::Object_var obj_var;
+      ::Components::EventConsumerBase_var ecb_var;
+
+      obj_var =
+      this->provide_till_i (
+      KESTO_ENV_SINGLE_ARG_PARAMETER);
+      KESTO_CHECK;
+
+      ecb_var =
+      this->get_consumer_returns_i (
+      KESTO_ENV_SINGLE_ARG_PARAMETER);
+      KESTO_CHECK;
+    }
+
     StoreHome_Servant::StoreHome_Servant (
     ::Shop::CCM_StoreHome_ptr exe,
     const char *ins_name,

@@ -1,0 +1,394 @@
+// The servant's facets and receptacles: the facet references it creates
+// and caches, and the selection of a receptacle by name.
+
+#include "ServantSource/Servant.hpp"
+
+#include "Norvane/IDL2/SemanticGraph/Name.hpp"
+
+namespace ServantSource
+{
+  namespace SG = Norvane::IDL2::SemanticGraph;
+  namespace SG3 = Norvane::IDL3::SemanticGraph;
+  namespace TR = Norvane::IDL2::Traversal;
+  namespace TR3 = Norvane::IDL3::Traversal;
+
+  using namespace Text;
+
+  // provide_{p}, which hands out the cached facet reference, and
+  // provide_{p}_i, which creates it through a port activator; built for
+  // the component whose servant is written.
+  class ServantEmitter::FacetProvidesEmitter
+    : public TR3::PortDataTemplate<SG3::Provider>,
+      public EmitterBase
+  {
+  public:
+    FacetProvidesEmitter (Context& c, SG3::Component& comp)
+        : EmitterBase (c),
+          scope (comp),
+          type_name_emitter (c.os),
+          simple_type_name_emitter (c.os),
+          enclosing_type_name_emitter (c.os),
+          servant_type_name_emitter (c.os),
+          repo_id_emitter (c.os)
+    {
+      type_name.node_traverser (type_name_emitter);
+      simple_type_name.node_traverser (simple_type_name_emitter);
+      enclosing_type_name.node_traverser (enclosing_type_name_emitter);
+      servant_type_name.node_traverser (servant_type_name_emitter);
+      repo_id.node_traverser (repo_id_emitter);
+    }
+
+    virtual void
+    traverse (SG3::Provider& p)
+    {
+      SG::SimpleName C (scope.name ());
+      SG::SimpleName n (p.name ());
+
+      // provide_{p}
+      I (p); os << "_ptr" << std::endl
+         << C << "_Servant::provide_" << n << " (" << std::endl
+         << ENV_SINGLE_ARG_DECL << ")" << std::endl
+         << THROW_SPEC_SYSTEM << std::endl
+         << "{";
+
+      if (ctx.upgradeable ())
+      {
+        os << "this->activate_component (" << ENV_SINGLE_ARG_PARAMETER
+           << ");" << CHECK_RETURN << " ("; I (p); os << "::_nil ());"
+           << std::endl;
+      }
+
+      os << "if (! ::CORBA::is_nil (this->provide_" << n << "_.in ()))"
+         << std::endl
+         << "{" << "return "; I (p); os << "::_duplicate (this->provide_"
+         << n << "_.in ());" << "}"
+         << "::CORBA::Object_var obj =" << std::endl
+         << "this->provide_" << n << "_i (" << ENV_SINGLE_ARG_PARAMETER
+         << ");" << CHECK_RETURN << " ("; I (p); os << "::_nil ());"
+         << std::endl;
+      I (p); os << "_var fo =" << std::endl;
+      I (p); os << "::_narrow (" << std::endl
+         << "obj.in ()" << std::endl
+         << ENV_ARG_PARAMETER << ");" << CHECK_RETURN << " (";
+      I (p); os << "::_nil ());" << std::endl
+         << "this->provide_" << n << "_ = fo;" << "return ";
+      I (p); os << "::_duplicate (this->provide_" << n << "_.in ());"
+         << std::endl
+         << "}";
+
+      // provide_{p}_i
+      os << "::CORBA::Object_ptr" << std::endl
+         << C << "_Servant::provide_" << n << "_i (" << std::endl
+         << ENV_SINGLE_ARG_DECL << ")" << std::endl
+         << THROW_SPEC_SYSTEM << std::endl
+         << "{" << "::CORBA::Object_ptr ret =" << std::endl
+         << "this->lookup_facet (\"" << n << "\");" << std::endl
+         << "if (! ::CORBA::is_nil (ret))" << std::endl
+         << "{" << "return ret;" << "}" << "VANTO::Port_Activator_T<"
+         << std::endl;
+      activator_arguments (p);
+      os << "  > *tmp = 0;" << std::endl
+         << "typedef VANTO::Port_Activator_T<" << std::endl;
+      activator_arguments (p);
+      os << "  >" << std::endl
+         << "MACRO_MADNESS_TYPEDEF;" << std::endl
+         << "KESTO_CString obj_id (this->ins_name_);"
+         << "obj_id += \"_" << n << "\";" << std::endl
+         << "KESTO_NEW_THROW_EX ( " << std::endl
+         << "  tmp," << std::endl
+         << "  MACRO_MADNESS_TYPEDEF (" << std::endl
+         << "    obj_id.c_str ()," << std::endl
+         << "    \"" << n << "\"," << std::endl
+         << "    VANTO::Port_Activator::Facet," << std::endl
+         << "    0," << std::endl
+         << "    this->context_," << std::endl
+         << "    this)," << std::endl
+         << "  CORBA::NO_MEMORY ());" << std::endl
+         << "VANTO::Servant_Activator *sa = " << std::endl
+         << "this->container_->ports_servant_activator ();" << std::endl
+         << "if (!sa->register_port_activator (tmp))" << std::endl
+         << "{" << "return "; I (p); os << "::_nil ();" << "}"
+         << "::CORBA::Object_var obj =" << std::endl
+         << "  this->container_->generate_reference (" << std::endl
+         << "    obj_id.c_str ()," << std::endl
+         << "    "; belongs (p, repo_id); os << "," << std::endl
+         << "    VANTO::Container::Facet_Consumer" << std::endl
+         << "    " << ENV_ARG_PARAMETER << ");" << CHECK_RETURN << " (";
+      I (p); os << "::_nil ());" << std::endl
+         << "this->add_facet (" << std::endl
+         << "\"" << n << "\"," << std::endl
+         << "obj.in ());" << std::endl
+         << "return obj._retn ();" << std::endl
+         << "}";
+    }
+
+    using TR3::PortDataTemplate<SG3::Provider>::belongs;
+
+  private:
+    void
+    I (SG3::Provider& p)
+    {
+      belongs (p, type_name);
+    }
+
+    // The facet servant, the facet executor, the context and the
+    // component servant.
+    void
+    activator_arguments (SG3::Provider& p)
+    {
+      os << "    "; belongs (p, servant_type_name); os << "," << std::endl
+         << "    "; belongs (p, enclosing_type_name); os << "::CCM_";
+      belongs (p, simple_type_name); os << "," << std::endl
+         << "    ::Components::CCMContext," << std::endl
+         << "    " << scope.name () << "_Servant" << std::endl;
+    }
+
+  private:
+    SG3::Component& scope;
+
+    TypeNameEmitter type_name_emitter;
+    SimpleTypeNameEmitter simple_type_name_emitter;
+    EnclosingTypeNameEmitter enclosing_type_name_emitter;
+    ServantTypeNameEmitter servant_type_name_emitter;
+    RepoIdEmitter repo_id_emitter;
+
+    TR::Belongs type_name;
+    TR::Belongs simple_type_name;
+    TR::Belongs enclosing_type_name;
+    TR::Belongs servant_type_name;
+    TR::Belongs repo_id;
+  };
+
+
+  // One branch of the generic connect per receptacle: the connection
+  // narrowed to the port's interface goes to the servant's connect_{p}.
+  class ServantEmitter::UsesConnectEmitter
+    : public TR3::PortDataTemplate<SG3::SingleUser>,
+      public TR3::PortDataTemplate<SG3::MultiUser>,
+      public EmitterBase
+  {
+  public:
+    explicit
+    UsesConnectEmitter (Context& c)
+        : EmitterBase (c), type_name_emitter (c.os)
+    {
+      type_name.node_traverser (type_name_emitter);
+    }
+
+    virtual void
+    traverse (SG3::SingleUser& u)
+    {
+      head (u, u.belongs (), "// Simplex connect.");
+
+      os << "this->connect_" << u.name () << " (" << std::endl
+         << "_vanto_conn.in ()" << std::endl
+         << ENV_ARG_PARAMETER << ");" << CHECK_RETURN << " (0);" << std::endl
+         << "return 0;" << std::endl
+         << "}";
+    }
+
+    virtual void
+    traverse (SG3::MultiUser& u)
+    {
+      head (u, u.belongs (), "// Multiplex connect.");
+
+      os << "return this->connect_" << u.name () << " (" << std::endl
+         << "_vanto_conn.in ()" << std::endl
+         << ENV_ARG_PARAMETER << ");" << "}";
+    }
+
+  private:
+    void
+    head (SG3::User& u, SG::Belongs& type, char const* comment)
+    {
+      os << "if (KESTO_OS::strcmp (name, \"" << u.name () << "\") == 0)"
+         << std::endl
+         << "{"; type_name.traverse (type); os << "_var _vanto_conn ="
+         << std::endl;
+      type_name.traverse (type); os << "::_narrow (" << std::endl
+         << "connection" << std::endl
+         << ENV_ARG_PARAMETER << ");" << CHECK_RETURN << " (0);" << std::endl
+         << "if (::CORBA::is_nil (_vanto_conn.in ()))" << std::endl
+         << "{" << THROW_RETURN << " (" << INVALID_CONNECTION << " (), 0);"
+         << std::endl
+         << "}" << comment << std::endl;
+    }
+
+  private:
+    TypeNameEmitter type_name_emitter;
+    TR::Belongs type_name;
+  };
+
+
+  // One branch of the generic disconnect per receptacle.
+  class ServantEmitter::UsesDisconnectEmitter
+    : public TR3::PortDataTemplate<SG3::SingleUser>,
+      public TR3::PortDataTemplate<SG3::MultiUser>,
+      public EmitterBase
+  {
+  public:
+    explicit
+    UsesDisconnectEmitter (Context& c)
+        : EmitterBase (c)
+    {
+    }
+
+    virtual void
+    traverse (SG3::SingleUser& u)
+    {
+      head (u, "// Simplex disconnect.");
+
+      os << "return this->disconnect_" << u.name () << " ("
+         << ENV_SINGLE_ARG_PARAMETER << ");" << std::endl
+         << "}";
+    }
+
+    virtual void
+    traverse (SG3::MultiUser& u)
+    {
+      head (u, "// Multiplex disconnect.");
+
+      os << "return this->disconnect_" << u.name () << " (" << std::endl
+         << "ck" << std::endl
+         << ENV_ARG_PARAMETER << ");" << std::endl
+         << "}";
+    }
+
+  private:
+    void
+    head (SG3::User& u, char const* comment)
+    {
+      os << "if (KESTO_OS::strcmp (name, \"" << u.name () << "\") == 0)"
+         << std::endl
+         << "{" << comment << std::endl;
+    }
+  };
+
+
+  void ServantEmitter::
+  emit_facets (SG3::Component& c)
+  {
+    FacetProvidesEmitter facets (ctx, c);
+    ComponentClosure closure (facets);
+    closure.traverse (c);
+  }
+
+  void ServantEmitter::
+  emit_connect_branches (SG3::Component& c)
+  {
+    UsesConnectEmitter branches (ctx);
+    ComponentClosure closure (branches);
+    closure.traverse (c);
+  }
+
+  void ServantEmitter::
+  emit_disconnect_branches (SG3::Component& c)
+  {
+    UsesDisconnectEmitter branches (ctx);
+    ComponentClosure closure (branches);
+    closure.traverse (c);
+  }
+
+  void ServantEmitter::
+  emit_receptacles (SG3::Component& c)
+  {
+    UsesEmitter uses (ctx, c);
+    ComponentClosure closure (uses);
+    closure.traverse (c);
+  }
+
+
+  ServantEmitter::UsesEmitter::
+  UsesEmitter (Context& c, SG3::Component& comp)
+      : EmitterBase (c), type_name_emitter (c.os), scope (comp)
+  {
+    type_name.node_traverser (type_name_emitter);
+  }
+
+  void ServantEmitter::UsesEmitter::
+  traverse (SG3::SingleUser& u)
+  {
+    SG::SimpleName C (scope.name ());
+    SG::SimpleName p (u.name ());
+
+    os << "void" << std::endl
+       << C << "_Servant::connect_" << p << " (" << std::endl;
+    belongs (u, type_name);
+    os << "_ptr c" << std::endl
+       << ENV_ARG_DECL << ")" << std::endl
+       << THROW_SPEC << std::endl
+       << SYSTEM_EXCEPTION << "," << std::endl
+       << ALREADY_CONNECTED << "," << std::endl
+       << INVALID_CONNECTION << "))" << std::endl
+       << "{" << "this->context_->connect_" << p << " (" << std::endl
+       << "c" << std::endl
+       << ENV_ARG_PARAMETER << ");" << std::endl
+       << "}";
+
+    belongs (u, type_name);
+    os << "_ptr" << std::endl
+       << C << "_Servant::disconnect_" << p << " (" << std::endl
+       << ENV_SINGLE_ARG_DECL << ")" << std::endl
+       << THROW_SPEC << std::endl
+       << SYSTEM_EXCEPTION << "," << std::endl
+       << NO_CONNECTION << "))" << std::endl
+       << "{" << "return this->context_->disconnect_" << p << " ("
+       << std::endl
+       << ENV_SINGLE_ARG_PARAMETER << ");" << std::endl
+       << "}";
+
+    belongs (u, type_name);
+    os << "_ptr" << std::endl
+       << C << "_Servant::get_connection_" << p << " (" << std::endl
+       << ENV_SINGLE_ARG_DECL << ")" << std::endl
+       << THROW_SPEC_SYSTEM << std::endl
+       << "{" << "return this->context_->get_connection_" << p << " ("
+       << std::endl
+       << ENV_SINGLE_ARG_PARAMETER << ");" << std::endl
+       << "}";
+  }
+
+  void ServantEmitter::UsesEmitter::
+  traverse (SG3::MultiUser& u)
+  {
+    SG::SimpleName C (scope.name ());
+    SG::SimpleName p (u.name ());
+
+    os << COOKIE << " *" << std::endl
+       << C << "_Servant::connect_" << p << " (" << std::endl;
+    belongs (u, type_name);
+    os << "_ptr c" << std::endl
+       << ENV_ARG_DECL << ")" << std::endl
+       << THROW_SPEC << std::endl
+       << SYSTEM_EXCEPTION << "," << std::endl
+       << EXCEEDED_CONNECTION_LIMIT << "," << std::endl
+       << INVALID_CONNECTION << "))" << std::endl
+       << "{" << "return this->context_->connect_" << p << " (" << std::endl
+       << "c" << std::endl
+       << ENV_ARG_PARAMETER << ");" << std::endl
+       << "}";
+
+    belongs (u, type_name);
+    os << "_ptr" << std::endl
+       << C << "_Servant::disconnect_" << p << " (" << std::endl
+       << COOKIE << " * ck" << std::endl
+       << ENV_ARG_DECL << ")" << std::endl
+       << THROW_SPEC << std::endl
+       << SYSTEM_EXCEPTION << "," << std::endl
+       << INVALID_CONNECTION << "))" << std::endl
+       << "{" << "return this->context_->disconnect_" << p << " ("
+       << std::endl
+       << "ck" << std::endl
+       << ENV_ARG_PARAMETER << ");" << std::endl
+       << "}";
+
+    os << u.scoped_name () << "Connections *" << std::endl
+       << C << "_Servant::get_connections_" << p << " (" << std::endl
+       << ENV_SINGLE_ARG_DECL << ")" << std::endl
+       << THROW_SPEC_SYSTEM << std::endl
+       << "{" << "return this->context_->get_connections_" << p << " ("
+       << std::endl
+       << ENV_SINGLE_ARG_PARAMETER << ");" << std::endl
+       << "}";
+  }
+}
