@@ -62,6 +62,7 @@ namespace Indentation
   class FromStreamBufAdapter : public Buffer<C>
   {
   public:
+    typedef typename Buffer<C>::traits_type traits_type;
     typedef typename Buffer<C>::char_type char_type;
     typedef typename Buffer<C>::int_type int_type;
 
@@ -80,10 +81,21 @@ namespace Indentation
       return buffer_.sputc (c);
     }
 
+    // Short pieces (a line break, a line's indentation) go a character
+    // at a time: that is inline while the buffer has room, where handing
+    // over a run is a call through the buffer's own machinery.
     virtual std::streamsize
     put (char_type const* s, std::streamsize n)
     {
-      return buffer_.sputn (s, n);
+      if (n > 16) return buffer_.sputn (s, n);
+
+      for (std::streamsize i (0); i < n; ++i)
+      {
+        if (traits_type::eq_int_type (buffer_.sputc (s[i]), traits_type::eof ()))
+          return i;
+      }
+
+      return n;
     }
 
     virtual void

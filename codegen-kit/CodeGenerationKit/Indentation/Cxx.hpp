@@ -1,7 +1,7 @@
 #ifndef CODE_GENERATION_KIT_INDENTATION_CXX_HPP
 #define CODE_GENERATION_KIT_INDENTATION_CXX_HPP
 
-#include <deque>
+#include <string>
 
 #include "CodeGenerationKit/Indentation/Buffer.hpp"
 
@@ -49,10 +49,10 @@ namespace Indentation
 
             if (hold_.size () > 1 && hold_.back () == '\n')
             {
-              typename Hold::reverse_iterator i (hold_.rbegin ());
-              while (i != hold_.rend () && *i == '\n') ++i;
+              std::size_t i (hold_.size ());
+              while (i != 0 && hold_[i - 1] == '\n') --i;
 
-              if (i != hold_.rend () && *i == '}')
+              if (i != 0 && hold_[i - 1] == '}')
               {
                 while (hold_.back () == '\n') hold_.pop_back ();
                 closes_brace = true;
@@ -188,16 +188,15 @@ namespace Indentation
     virtual void
     unbuffer ()
     {
-      while (!hold_.empty ())
-      {
-        if (traits_type::eq_int_type (out_.put (hold_.front ()),
-                                      traits_type::eof ()))
-        {
-          throw typename Buffer<C>::EndOfStream ("unable to flush buffer");
-        }
+      if (hold_.empty ()) return;
 
-        hold_.pop_front ();
-      }
+      std::streamsize const n (static_cast<std::streamsize> (hold_.size ()));
+      std::streamsize const written (out_.put (hold_.data (), n));
+
+      hold_.drop_front (static_cast<std::size_t> (written));
+
+      if (written < n)
+        throw typename Buffer<C>::EndOfStream ("unable to flush buffer");
     }
 
   private:
@@ -208,25 +207,106 @@ namespace Indentation
       char_literal
     };
 
-    typedef std::deque<char_type> Hold;
+    // The characters held back, oldest first: a queue that is emptied
+    // whole far more often than it grows, kept in one string.
+    class Hold
+    {
+    public:
+      Hold ()
+          : head_ (0)
+      {
+      }
+
+      bool
+      empty () const
+      {
+        return head_ == text_.size ();
+      }
+
+      std::size_t
+      size () const
+      {
+        return text_.size () - head_;
+      }
+
+      char_type
+      back () const
+      {
+        return text_[text_.size () - 1];
+      }
+
+      // The i-th character from the oldest.
+      char_type
+      operator[] (std::size_t i) const
+      {
+        return text_[head_ + i];
+      }
+
+      char_type const*
+      data () const
+      {
+        return text_.data () + head_;
+      }
+
+      void
+      push_back (char_type c)
+      {
+        text_.push_back (c);
+      }
+
+      void
+      pop_back ()
+      {
+        text_.resize (text_.size () - 1);
+        if (empty ()) clear ();
+      }
+
+      void
+      drop_front (std::size_t n)
+      {
+        head_ += n;
+        if (empty ()) clear ();
+      }
+
+      void
+      clear ()
+      {
+        text_.clear ();
+        head_ = 0;
+      }
+
+    private:
+      std::basic_string<char_type> text_;
+      std::size_t head_;
+    };
 
   private:
     static bool
     plain_char (char_type c)
     {
-      switch (c)
-      {
-      case ';':
-      case '"':
-      case '\'':
-      case '\n':
-      case '\\':
-      case '{':
-      case '}':
-        return false;
-      default:
-        return true;
-      }
+      // The characters that put looks at, each below 128.
+      static bool const special[128] = {
+        false, false, false, false, false, false, false, false,
+        false, false, true,  false, false, false, false, false,
+        false, false, false, false, false, false, false, false,
+        false, false, false, false, false, false, false, false,
+        false, false, true,  false, false, false, false, true,
+        false, false, false, false, false, false, false, false,
+        false, false, false, false, false, false, false, false,
+        false, false, false, true,  false, false, false, false,
+        false, false, false, false, false, false, false, false,
+        false, false, false, false, false, false, false, false,
+        false, false, false, false, false, false, false, false,
+        false, false, false, false, true,  false, false, false,
+        false, false, false, false, false, false, false, false,
+        false, false, false, false, false, false, false, false,
+        false, false, false, false, false, false, false, false,
+        false, false, false, true,  false, true,  false, false};
+
+      unsigned long const u (
+        static_cast<unsigned long> (traits_type::to_int_type (c)));
+
+      return u >= 128 || !special[u];
     }
 
     int_type
@@ -254,30 +334,46 @@ namespace Indentation
     int_type
     write ()
     {
-      int_type result (traits_type::not_eof (traits_type::eof ()));
+      if (hold_.empty ()) return traits_type::not_eof (traits_type::eof ());
 
-      while (!hold_.empty ())
-      {
-        result = out_.put (hold_.front ());
+      std::streamsize const n (static_cast<std::streamsize> (hold_.size ()));
+      char_type const last (hold_.back ());
+      std::streamsize const written (out_.put (hold_.data (), n));
 
-        if (traits_type::eq_int_type (result, traits_type::eof ()))
-        {
-          throw Full ();
-        }
+      hold_.drop_front (static_cast<std::size_t> (written));
 
-        hold_.pop_front ();
-      }
+      if (written < n) throw Full ();
 
-      return result;
+      return traits_type::to_int_type (last);
     }
 
+    // The blanks are made as they are accepted: a refused one is held,
+    // the ones after it are never made.
     void
     indent ()
     {
-      for (unsigned long i (0), n (level_ * spaces_); i < n; ++i)
+      write ();
+
+      static char_type const blanks[] = {
+        ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+        ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+
+      std::streamsize const chunk (sizeof (blanks) / sizeof (blanks[0]));
+
+      for (std::streamsize left (static_cast<std::streamsize> (
+             level_ * spaces_));
+           left > 0;)
       {
-        hold_.push_back (' ');
-        write ();
+        std::streamsize const n (left < chunk ? left : chunk);
+        std::streamsize const written (out_.put (blanks, n));
+
+        if (written < n)
+        {
+          hold_.push_back (' ');
+          throw Full ();
+        }
+
+        left -= n;
       }
     }
 
