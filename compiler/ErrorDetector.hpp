@@ -6,7 +6,7 @@
 
 // Watches a stream while the front end runs: any character written through
 // it marks the input as failed. Keeps no buffer, so every character reaches
-// overflow and goes straight on to the previous buffer.
+// overflow or xsputn and goes straight on to the previous buffer.
 class ErrorDetector : public std::streambuf
 {
 public:
@@ -34,6 +34,15 @@ protected:
 
     error_ = true;
     return prev_.sputc (traits_type::to_char_type (c));
+  }
+
+  // A run goes on whole: standard error writes each call it is handed at
+  // once, so a character at a time would be a write each.
+  virtual std::streamsize
+  xsputn (char_type const* s, std::streamsize n)
+  {
+    if (n > 0) error_ = true;
+    return prev_.sputn (s, n);
   }
 
   virtual int

@@ -64,3 +64,51 @@ TEST (ErrorDetector, SwapPutsThePreviousBufferBack)
   os << "!";
   EXPECT_EQ ("seen!", real.str ());
 }
+
+namespace
+{
+  // Counts the calls through which text arrives.
+  class CallCounter : public std::streambuf
+  {
+  public:
+    int runs = 0;
+    int characters = 0;
+    std::string text;
+
+  protected:
+    std::streamsize
+    xsputn (char const* s, std::streamsize n) override
+    {
+      ++runs;
+      text.append (s, static_cast<std::size_t> (n));
+      return n;
+    }
+
+    int_type
+    overflow (int_type c) override
+    {
+      ++characters;
+      text += traits_type::to_char_type (c);
+      return c;
+    }
+  };
+}
+
+// Standard error writes every call at once: a message must not reach it a
+// character at a time.
+TEST (ErrorDetector, RunsPassOnWhole)
+{
+  CallCounter target;
+  ErrorDetector detector (target);
+  std::ostream os (&detector);
+
+  os.write ("", 0);
+  EXPECT_FALSE (detector.error ());
+  int const before (target.runs);
+
+  os << "warning: something";
+  EXPECT_TRUE (detector.error ());
+  EXPECT_EQ (before + 1, target.runs);
+  EXPECT_EQ (0, target.characters);
+  EXPECT_EQ ("warning: something", target.text);
+}

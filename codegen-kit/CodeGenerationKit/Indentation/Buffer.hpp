@@ -81,21 +81,21 @@ namespace Indentation
       return buffer_.sputc (c);
     }
 
-    // Short pieces (a line break, a line's indentation) go a character
-    // at a time: that is inline while the buffer has room, where handing
-    // over a run is a call through the buffer's own machinery.
+    // A run that fits the buffer's put area is copied there, as sputc
+    // would store each character; anything else goes through sputn.
     virtual std::streamsize
     put (char_type const* s, std::streamsize n)
     {
-      if (n > 16) return buffer_.sputn (s, n);
+      char_type* const p (PutArea::next (buffer_));
 
-      for (std::streamsize i (0); i < n; ++i)
+      if (p != 0 && PutArea::end (buffer_) - p >= n)
       {
-        if (traits_type::eq_int_type (buffer_.sputc (s[i]), traits_type::eof ()))
-          return i;
+        traits_type::copy (p, s, static_cast<std::size_t> (n));
+        PutArea::advance (buffer_, static_cast<int> (n));
+        return n;
       }
 
-      return n;
+      return buffer_.sputn (s, n);
     }
 
     virtual void
@@ -114,6 +114,31 @@ namespace Indentation
     }
 
   private:
+    // The put area of another stream buffer, reached through the members
+    // that every stream buffer has for its derived classes.
+    struct PutArea : std::basic_streambuf<C>
+    {
+      typedef std::basic_streambuf<C> Base;
+
+      static char_type*
+      next (Base& b)
+      {
+        return (b.*&PutArea::pptr) ();
+      }
+
+      static char_type*
+      end (Base& b)
+      {
+        return (b.*&PutArea::epptr) ();
+      }
+
+      static void
+      advance (Base& b, int n)
+      {
+        (b.*&PutArea::pbump) (n);
+      }
+    };
+
     std::basic_streambuf<C>& buffer_;
   };
 

@@ -173,6 +173,25 @@ namespace Norvane
           traversal_map_[k].second.push_back (&t);
         }
 
+        // Registers t for a kind given by its canonical record.
+        void
+        map_canonical (std::type_info const* kind, Traverser<T>& t)
+        {
+          std::size_t k (find (kind));
+          if (k == none) k = add_kind (kind);
+          traversal_map_[k].second.push_back (&t);
+        }
+
+        // The canonical record of K, looked up once.
+        template <typename K>
+        static std::type_info const*
+        canonical_kind ()
+        {
+          static std::type_info const* const kind (
+            canonical (Utility::Introspection::TypeId (typeid (K))));
+          return kind;
+        }
+
         // Adds every registration of from, in its order, after those made
         // before. A dispatcher wired into itself duplicates its entries
         // once.
@@ -358,7 +377,8 @@ namespace Norvane
         kind_bit (std::type_info const* kind)
         {
           return std::uint64_t (1)
-            << ((reinterpret_cast<std::uintptr_t> (kind) >> 3) & 63);
+            << ((std::uint64_t (reinterpret_cast<std::uintptr_t> (kind)) *
+                 0x9E3779B97F4A7C15ULL) >> 58);
         }
 
         std::size_t
@@ -375,12 +395,15 @@ namespace Norvane
         }
 
         std::size_t
-        add_kind (std::type_info const* canonical_kind)
+        add_kind (std::type_info const* kind)
         {
-          traversal_map_.push_back (typename TraversalMap::value_type (
-            Utility::Introspection::TypeId (*canonical_kind), Traversers ()));
+          // Traversers built of many templates register a kind each.
+          if (traversal_map_.empty ()) traversal_map_.reserve (8);
 
-          kinds_seen_ |= kind_bit (canonical_kind);
+          traversal_map_.push_back (typename TraversalMap::value_type (
+            Utility::Introspection::TypeId (*kind), Traversers ()));
+
+          kinds_seen_ |= kind_bit (kind);
           invalidate ();
           return traversal_map_.size () - 1;
         }

@@ -75,7 +75,7 @@ namespace Norvane
       public:
         Node ()
         {
-          map (typeid (K), *this);
+          map_canonical (canonical_kind<K> (), *this);
         }
 
         // The platform's dynamic cast, answered from memory after the
@@ -100,7 +100,7 @@ namespace Norvane
       public:
         Edge ()
         {
-          map (typeid (K), *this);
+          map_canonical (canonical_kind<K> (), *this);
         }
 
         virtual void
