@@ -281,11 +281,12 @@ namespace Indentation
     };
 
   private:
+    // The characters that put looks at: line break, '"', '\'', ';',
+    // '\\', '{' and '}'.
     static bool
     plain_char (char_type c)
     {
-      // The characters that put looks at, each below 128.
-      static bool const special[128] = {
+      static bool const special[256] = {
         false, false, false, false, false, false, false, false,
         false, false, true,  false, false, false, false, false,
         false, false, false, false, false, false, false, false,
@@ -303,10 +304,7 @@ namespace Indentation
         false, false, false, false, false, false, false, false,
         false, false, false, true,  false, true,  false, false};
 
-      unsigned long const u (
-        static_cast<unsigned long> (traits_type::to_int_type (c)));
-
-      return u >= 128 || !special[u];
+      return !special[static_cast<unsigned char> (c)];
     }
 
     int_type

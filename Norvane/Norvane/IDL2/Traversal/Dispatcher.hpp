@@ -1,10 +1,12 @@
 #ifndef NORVANE_IDL2_TRAVERSAL_DISPATCHER_HPP
 #define NORVANE_IDL2_TRAVERSAL_DISPATCHER_HPP
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <set>
 #include <typeinfo>
 #include <unordered_map>
@@ -30,18 +32,66 @@ namespace Norvane
         trampoline (T& e) = 0;
       };
 
-      // The traversers of one kind, in registration order. Most kinds have
-      // one, and traversers are built by the thousand for short walks, so
-      // the first is kept in place.
-      template <typename T>
-      class TraverserList
+      // A sequence whose first N elements live in the object itself: the
+      // dispatchers' lists are short, and traversers are built by the
+      // thousand for short walks. Elements are reached by index; adding
+      // one may move those past the first N.
+      template <typename E, std::size_t N>
+      class SmallVector
       {
       public:
         typedef std::size_t size_type;
+        typedef E value_type;
 
-        TraverserList ()
-            : first_ (0), size_ (0)
+        SmallVector ()
+            : size_ (0)
         {
+        }
+
+        SmallVector (SmallVector const& other)
+            : size_ (0)
+        {
+          *this = other;
+        }
+
+        SmallVector (SmallVector&& other) noexcept
+            : rest_ (std::move (other.rest_)), size_ (other.size_)
+        {
+          for (size_type i (0); i < N && i < size_; ++i)
+            first_[i] = std::move (other.first_[i]);
+          other.size_ = 0;
+        }
+
+        SmallVector&
+        operator= (SmallVector&& other) noexcept
+        {
+          if (this != &other)
+          {
+            for (size_type i (0); i < N && i < other.size_; ++i)
+              first_[i] = std::move (other.first_[i]);
+            rest_ = std::move (other.rest_);
+            size_ = other.size_;
+            other.size_ = 0;
+          }
+
+          return *this;
+        }
+
+        SmallVector&
+        operator= (SmallVector const& other)
+        {
+          if (this != &other)
+          {
+            for (size_type i (0); i < N && i < other.size_; ++i)
+              first_[i] = other.first_[i];
+
+            rest_.reset (other.rest_ && !other.rest_->empty ()
+                         ? new std::vector<E> (*other.rest_)
+                         : 0);
+            size_ = other.size_;
+          }
+
+          return *this;
         }
 
         size_type
@@ -56,24 +106,83 @@ namespace Norvane
           return size_ == 0;
         }
 
-        Traverser<T>*
+        E&
+        operator[] (size_type i)
+        {
+          return i < N ? first_[i] : (*rest_)[i - N];
+        }
+
+        E const&
         operator[] (size_type i) const
         {
-          return i == 0 ? first_ : rest_[i - 1];
+          return i < N ? first_[i] : (*rest_)[i - N];
+        }
+
+        E&
+        back ()
+        {
+          return (*this)[size_ - 1];
         }
 
         void
-        push_back (Traverser<T>* t)
+        push_back (E const& e)
         {
-          if (size_ == 0) first_ = t;
-          else rest_.push_back (t);
+          if (size_ < N)
+          {
+            first_[size_] = e;
+          }
+          else
+          {
+            if (!rest_)
+            {
+              rest_.reset (new std::vector<E>);
+              rest_->reserve (N + 4);
+            }
+            rest_->push_back (e);
+          }
+
           ++size_;
         }
 
+        void
+        push_back (E&& e)
+        {
+          if (size_ < N)
+          {
+            first_[size_] = std::move (e);
+          }
+          else
+          {
+            if (!rest_)
+            {
+              rest_.reset (new std::vector<E>);
+              rest_->reserve (N + 4);
+            }
+            rest_->push_back (std::move (e));
+          }
+
+          ++size_;
+        }
+
+        void
+        clear ()
+        {
+          for (size_type i (0); i < N && i < size_; ++i) first_[i] = E ();
+          rest_.reset ();
+          size_ = 0;
+        }
+
       private:
-        Traverser<T>* first_;
-        std::vector<Traverser<T>*> rest_;
+        E first_[N];
+        std::unique_ptr<std::vector<E> > rest_;
         size_type size_;
+      };
+
+      // The traversers of one kind, in registration order; most kinds
+      // have one.
+      template <typename T>
+      class TraverserList : public SmallVector<Traverser<T>*, 1>
+      {
       };
 
       // Keeps the traversers registered for each element kind and calls,
@@ -114,8 +223,7 @@ namespace Norvane
         // record. The order of the kinds here decides nothing: every walk
         // ranks them by type identifier, and each kind's own list keeps
         // its order.
-        typedef std::vector<std::pair<Utility::Introspection::TypeId,
-                                      Traversers> >
+        typedef SmallVector<std::pair<std::type_info const*, Traversers>, 4>
         TraversalMap;
 
         typedef std::map<Utility::Introspection::TypeInfo,
@@ -128,7 +236,7 @@ namespace Norvane
 
       public:
         Dispatcher ()
-            : kinds_seen_ (0), depth_ (0), stale_ (false)
+            : kinds_seen_ (), depth_ (0), stale_ (false)
         {
         }
 
@@ -211,8 +319,7 @@ namespace Norvane
 
           for (std::size_t i (0); i < n; ++i)
           {
-            std::type_info const* c (
-              &from.traversal_map_[i].first.type_info ());
+            std::type_info const* c (from.traversal_map_[i].first);
 
             std::size_t k (find (c));
             if (k == none) k = add_kind (c);
@@ -373,22 +480,29 @@ namespace Norvane
         // A bit per kind's address, set for every registered kind: a kind
         // whose bit is clear is not registered, and most kinds looked up
         // while traversers are wired are new.
-        static std::uint64_t
+        static std::size_t
         kind_bit (std::type_info const* kind)
         {
-          return std::uint64_t (1)
-            << ((std::uint64_t (reinterpret_cast<std::uintptr_t> (kind)) *
-                 0x9E3779B97F4A7C15ULL) >> 58);
+          return static_cast<std::size_t> (
+            (std::uint64_t (reinterpret_cast<std::uintptr_t> (kind)) *
+             0x9E3779B97F4A7C15ULL) >> 56);
+        }
+
+        bool
+        maybe_registered (std::type_info const* kind) const
+        {
+          std::size_t const b (kind_bit (kind));
+          return ((kinds_seen_[b >> 6] >> (b & 63)) & 1) != 0;
         }
 
         std::size_t
         find (std::type_info const* kind) const
         {
-          if ((kinds_seen_ & kind_bit (kind)) == 0) return none;
+          if (!maybe_registered (kind)) return none;
 
           for (std::size_t i (0); i < traversal_map_.size (); ++i)
           {
-            if (&traversal_map_[i].first.type_info () == kind) return i;
+            if (traversal_map_[i].first == kind) return i;
           }
 
           return none;
@@ -397,13 +511,11 @@ namespace Norvane
         std::size_t
         add_kind (std::type_info const* kind)
         {
-          // Traversers built of many templates register a kind each.
-          if (traversal_map_.empty ()) traversal_map_.reserve (8);
+          traversal_map_.push_back (
+            typename TraversalMap::value_type (kind, Traversers ()));
 
-          traversal_map_.push_back (typename TraversalMap::value_type (
-            Utility::Introspection::TypeId (*kind), Traversers ()));
-
-          kinds_seen_ |= kind_bit (kind);
+          std::size_t const b (kind_bit (kind));
+          kinds_seen_[b >> 6] |= std::uint64_t (1) << (b & 63);
           invalidate ();
           return traversal_map_.size () - 1;
         }
@@ -510,7 +622,7 @@ namespace Norvane
 
         // The registered kinds that run for a record, in call order, by
         // their index in the traversal map.
-        typedef std::vector<std::size_t> Lists;
+        typedef SmallVector<std::size_t, 3> Lists;
 
         void
         resolve (Utility::Introspection::TypeInfo const& ti,
@@ -568,12 +680,12 @@ namespace Norvane
         // Keyed by the record's address: records are static and never
         // change once elements carry them. A dispatcher meets few records,
         // so a list searched in order serves.
-        typedef std::vector<
-          std::pair<Utility::Introspection::TypeInfo const*, Lists> >
+        typedef SmallVector<
+          std::pair<Utility::Introspection::TypeInfo const*, Lists>, 2>
         Resolved;
 
         TraversalMap traversal_map_;
-        std::uint64_t kinds_seen_;
+        std::array<std::uint64_t, 4> kinds_seen_;
         Resolved resolved_;
         unsigned long depth_;
         bool stale_;
