@@ -210,6 +210,11 @@ namespace Output
       }
     }
 
+    std::size_t const buffer_size (std::size_t (1) << 18);
+    buffer_.reset (new char[buffer_size]);
+    file_.rdbuf ()->pubsetbuf (buffer_.get (),
+                               static_cast<std::streamsize> (buffer_size));
+
     file_.open (path, std::ios_base::out | std::ios_base::trunc);
 
     if (!file_.is_open ())

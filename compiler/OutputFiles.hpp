@@ -1,6 +1,7 @@
 #ifndef PENDRIC_OUTPUT_FILES_HPP
 #define PENDRIC_OUTPUT_FILES_HPP
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -154,6 +155,9 @@ namespace Output
     Files& run_;
     std::string name_;
     std::string open_error_;
+    // Generated files run to megabytes: a large buffer saves most of the
+    // system calls that writing them takes.
+    std::unique_ptr<char[]> buffer_;
     boost::filesystem::ofstream file_;
     std::ostream* stream_;
     bool ok_;

@@ -6,6 +6,7 @@
 #include "ServantSource/Servant.hpp"
 
 #include <iostream>
+#include <sstream>
 
 #include "Norvane/IDL2/SemanticGraph/Name.hpp"
 #include "Norvane/IDL2/SemanticGraph/ValueType.hpp"
@@ -33,7 +34,7 @@ namespace ServantSource
     RegisterValueFactoryEmitter (Context& c)
         : EmitterBase (c),
           type_name_emitter (c.os),
-          stderr_type_name_emitter (std::cerr),
+          stderr_type_name_emitter (warning),
           register_default_factory (true)
     {
       type_name.node_traverser (type_name_emitter);
@@ -120,6 +121,7 @@ namespace ServantSource
 
   private:
     TypeNameEmitter type_name_emitter;
+    std::ostringstream warning;
     TypeNameEmitter stderr_type_name_emitter;
     TR::Belongs type_name;
     TR::Belongs stderr_type_name;
@@ -180,14 +182,17 @@ namespace ServantSource
     }
     else
     {
-      std::cerr << "    " << std::endl
-                << "event type ";
+      // Made whole first: standard error writes each piece it is handed.
+      warning.str ("");
+      warning << "    " << std::endl
+              << "event type ";
       belongs (p, stderr_type_name);
-      std::cerr << " consumed by " << p.scoped_name () << std::endl
-                << "has an operation, factory declaration,"
-                << " or private member. "
-                << "ORB registration of default factory not generated"
-                << std::endl;
+      warning << " consumed by " << p.scoped_name () << std::endl
+              << "has an operation, factory declaration,"
+              << " or private member. "
+              << "ORB registration of default factory not generated"
+              << std::endl;
+      std::cerr << warning.str () << std::flush;
     }
   }
 
