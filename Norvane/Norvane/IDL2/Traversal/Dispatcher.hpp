@@ -135,8 +135,10 @@ namespace Norvane
           {
             if (!rest_)
             {
+              // Past the first N, lists tend to be long: the family of
+              // type printers registers some thirty kinds.
               rest_.reset (new std::vector<E>);
-              rest_->reserve (N + 4);
+              rest_->reserve (32);
             }
             rest_->push_back (e);
           }
@@ -155,13 +157,32 @@ namespace Norvane
           {
             if (!rest_)
             {
+              // Past the first N, lists tend to be long: the family of
+              // type printers registers some thirty kinds.
               rest_.reset (new std::vector<E>);
-              rest_->reserve (N + 4);
+              rest_->reserve (32);
             }
             rest_->push_back (std::move (e));
           }
 
           ++size_;
+        }
+
+        // A new last element, default-made.
+        E&
+        grow ()
+        {
+          if (size_ < N) return first_[size_++];
+
+          if (!rest_)
+          {
+            rest_.reset (new std::vector<E>);
+            rest_->reserve (32);
+          }
+
+          rest_->emplace_back ();
+          ++size_;
+          return rest_->back ();
         }
 
         void
@@ -413,8 +434,9 @@ namespace Norvane
 
           if (r == resolved_.size ())
           {
-            resolved_.push_back (typename Resolved::value_type (&ti, Lists ()));
-            resolve (ti, resolved_.back ().second);
+            typename Resolved::value_type& entry (resolved_.grow ());
+            entry.first = &ti;
+            resolve (ti, entry.second);
           }
 
           // Everything is read by index, afresh for each call: a walk that
@@ -511,8 +533,7 @@ namespace Norvane
         std::size_t
         add_kind (std::type_info const* kind)
         {
-          traversal_map_.push_back (
-            typename TraversalMap::value_type (kind, Traversers ()));
+          traversal_map_.grow ().first = kind;
 
           std::size_t const b (kind_bit (kind));
           kinds_seen_[b >> 6] |= std::uint64_t (1) << (b & 63);
@@ -649,8 +670,8 @@ namespace Norvane
         void
         invalidate ()
         {
-          if (depth_ == 0) resolved_.clear ();
-          else stale_ = true;
+          if (depth_ != 0) stale_ = true;
+          else if (!resolved_.empty ()) resolved_.clear ();
         }
 
         // Counts the traverse calls in progress on this dispatcher, whatever
