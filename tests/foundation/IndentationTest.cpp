@@ -159,6 +159,47 @@ TEST (CxxFilter, RunsLayOutAsSingleCharacters)
   }
 }
 
+// Wherever the output refuses, a run leaves the filter as a character at
+// a time would: the same text out, the same count taken, the same text
+// held for the end.
+TEST (CxxFilter, RunsRefusedAnywhereMatchSingleCharacters)
+{
+  std::string const texts[] = {
+    "{{x = 1;\nlong_name_here (a, b);\n}}",
+    "a\\\nb{c}d;e",
+    "\"q;\"r\n\n{'s' t\n}",
+  };
+
+  for (std::string const& t : texts)
+  {
+    for (std::size_t limit (0); limit < 60; ++limit)
+    {
+      Limited whole_out (limit);
+      Indentation::Cxx<char> whole (whole_out);
+      std::streamsize const taken (
+        whole.put (t.data (), static_cast<std::streamsize> (t.size ())));
+
+      Limited each_out (limit);
+      Indentation::Cxx<char> each (each_out);
+      std::streamsize accepted (0);
+      for (char c : t)
+      {
+        if (each.put (c) == std::char_traits<char>::eof ()) break;
+        ++accepted;
+      }
+
+      EXPECT_EQ (accepted, taken) << t << " / " << limit;
+      EXPECT_EQ (each_out.text, whole_out.text) << t << " / " << limit;
+
+      whole_out.raise ();
+      each_out.raise ();
+      whole.unbuffer ();
+      each.unbuffer ();
+      EXPECT_EQ (each_out.text, whole_out.text) << t << " / " << limit;
+    }
+  }
+}
+
 // A run refused part-way holds its first refused character, as a
 // character at a time would, and accepts nothing after it.
 TEST (CxxFilter, RefusalInTheMiddleOfARun)

@@ -158,7 +158,7 @@ namespace Indentation
 
       while (i < n)
       {
-        if (!hold_.empty () || !plain_char (s[i]))
+        if (!plain_char (s[i]))
         {
           if (traits_type::eq_int_type (put (s[i]), traits_type::eof ()))
             return i;
@@ -170,14 +170,8 @@ namespace Indentation
         std::streamsize end (i + 1);
         while (end < n && plain_char (s[end])) ++end;
 
-        std::streamsize written (out_.put (s + i, end - i));
-
-        if (written < end - i)
-        {
-          // The refused character stays held, as put would keep it.
-          hold_.push_back (s[i + written]);
-          return i + written;
-        }
+        std::streamsize const taken (plain_run (s + i, end - i));
+        if (taken < end - i) return i + taken;
 
         i = end;
       }
@@ -255,6 +249,26 @@ namespace Indentation
       }
 
       void
+      append (std::size_t n, char_type c)
+      {
+        text_.append (n, c);
+      }
+
+      void
+      append (char_type const* s, std::size_t n)
+      {
+        text_.append (s, n);
+      }
+
+      // Keeps the first n characters.
+      void
+      truncate (std::size_t n)
+      {
+        text_.resize (head_ + n);
+        if (empty ()) clear ();
+      }
+
+      void
       pop_back ()
       {
         text_.resize (text_.size () - 1);
@@ -305,6 +319,67 @@ namespace Indentation
         false, false, false, true,  false, true,  false, false};
 
       return !special[static_cast<unsigned char> (c)];
+    }
+
+    // A run of ordinary characters, written as put would write them one
+    // by one: what is held, the indentation a line start is due, then the
+    // run, in one piece. A refusal leaves held what put would have left.
+    std::streamsize
+    plain_run (char_type const* s, std::streamsize n)
+    {
+      if (hold_.empty ())
+      {
+        std::streamsize const written (out_.put (s, n));
+
+        // The refused character stays held.
+        if (written < n) hold_.push_back (s[written]);
+        return written;
+      }
+
+      std::size_t const held (hold_.size ());
+      bool const line_start (at_line_start ());
+      std::size_t const blanks (line_start ? level_ * spaces_ : 0);
+
+      hold_.append (blanks, ' ');
+      hold_.append (s, static_cast<std::size_t> (n));
+
+      std::streamsize const total (
+        static_cast<std::streamsize> (held + blanks) + n);
+      std::streamsize const written (out_.put (hold_.data (), total));
+
+      if (written == total)
+      {
+        hold_.clear ();
+        return n;
+      }
+
+      std::size_t const w (static_cast<std::size_t> (written));
+
+      if (w < held)
+      {
+        // Refused in what was held: the rest of it stays; the first
+        // character of the run with it unless an indentation was due,
+        // which would never have been made.
+        hold_.truncate (held);
+        hold_.drop_front (w);
+        if (!line_start) hold_.push_back (s[0]);
+        return 0;
+      }
+
+      if (w < held + blanks)
+      {
+        // Refused in the indentation: that blank is held, the others
+        // were never made.
+        hold_.clear ();
+        hold_.push_back (' ');
+        return 0;
+      }
+
+      std::streamsize const k (
+        written - static_cast<std::streamsize> (held + blanks));
+      hold_.clear ();
+      hold_.push_back (s[k]);
+      return k;
     }
 
     int_type
