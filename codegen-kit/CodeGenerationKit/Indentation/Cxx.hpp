@@ -249,9 +249,18 @@ namespace Indentation
       }
 
       void
-      append (std::size_t n, char_type c)
+      append_blanks (std::size_t n)
       {
-        text_.append (n, c);
+        static char_type const blanks[] = {
+          ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+          ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+          ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+          ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+
+        std::size_t const chunk (sizeof (blanks) / sizeof (blanks[0]));
+
+        for (; n > chunk; n -= chunk) text_.append (blanks, chunk);
+        if (n != 0) text_.append (blanks, n);
       }
 
       void
@@ -340,7 +349,7 @@ namespace Indentation
       bool const line_start (at_line_start ());
       std::size_t const blanks (line_start ? level_ * spaces_ : 0);
 
-      hold_.append (blanks, ' ');
+      hold_.append_blanks (blanks);
       hold_.append (s, static_cast<std::size_t> (n));
 
       std::streamsize const total (
