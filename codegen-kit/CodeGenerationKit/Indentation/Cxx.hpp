@@ -3,6 +3,10 @@
 
 #include <string>
 
+#if defined (__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "CodeGenerationKit/Indentation/Buffer.hpp"
 
 namespace Indentation
@@ -167,8 +171,7 @@ namespace Indentation
           continue;
         }
 
-        std::streamsize end (i + 1);
-        while (end < n && plain_char (s[end])) ++end;
+        std::streamsize const end (plain_end (s, i + 1, n));
 
         std::streamsize const taken (plain_run (s + i, end - i));
         if (taken < end - i) return i + taken;
@@ -304,6 +307,48 @@ namespace Indentation
     };
 
   private:
+    // The first position from i on, n at most, whose character put looks
+    // at. Runs are long and these characters few, so they are searched
+    // sixteen at a time where the processor allows.
+    static std::streamsize
+    plain_end (char_type const* s, std::streamsize i, std::streamsize n)
+    {
+#if defined (__SSE2__)
+      if (sizeof (char_type) == 1)
+      {
+        __m128i const line_break (_mm_set1_epi8 ('\n'));
+        __m128i const quote (_mm_set1_epi8 ('"'));
+        __m128i const apostrophe (_mm_set1_epi8 ('\''));
+        __m128i const semicolon (_mm_set1_epi8 (';'));
+        __m128i const backslash (_mm_set1_epi8 ('\\'));
+        __m128i const open (_mm_set1_epi8 ('{'));
+        __m128i const close (_mm_set1_epi8 ('}'));
+
+        for (; i + 16 <= n; i += 16)
+        {
+          __m128i const v (_mm_loadu_si128 (
+            reinterpret_cast<__m128i const*> (s + i)));
+
+          __m128i const hit (
+            _mm_or_si128 (
+              _mm_or_si128 (
+                _mm_or_si128 (_mm_cmpeq_epi8 (v, line_break),
+                              _mm_cmpeq_epi8 (v, quote)),
+                _mm_or_si128 (_mm_cmpeq_epi8 (v, apostrophe),
+                              _mm_cmpeq_epi8 (v, semicolon))),
+              _mm_or_si128 (_mm_cmpeq_epi8 (v, backslash),
+                            _mm_or_si128 (_mm_cmpeq_epi8 (v, open),
+                                          _mm_cmpeq_epi8 (v, close)))));
+
+          int const mask (_mm_movemask_epi8 (hit));
+          if (mask != 0) return i + __builtin_ctz (static_cast<unsigned> (mask));
+        }
+      }
+#endif
+      while (i < n && plain_char (s[i])) ++i;
+      return i;
+    }
+
     // The characters that put looks at: line break, '"', '\'', ';',
     // '\\', '{' and '}'.
     static bool
