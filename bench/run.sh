@@ -18,6 +18,9 @@
 #             front end's time against it
 # Each time is the best of three runs, each in a scratch directory of its
 # own; the files of the first and the last whole run must be identical.
+# The scratch directories are made in memory (/dev/shm) where the machine
+# has it, so that the disk's write-back does not time itself in; set
+# BENCH_SCRATCH to a directory to choose another place.
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -36,14 +39,21 @@ mkdir -p bench/out
 cd bench/out
 out=$PWD
 
+scratch=${BENCH_SCRATCH:-}
+if [ -z "$scratch" ]; then
+  if [ -d /dev/shm ] && [ -w /dev/shm ]; then scratch=/dev/shm; else scratch=$out; fi
+fi
+scratch=$(mktemp -d "$scratch/pendric-bench.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+
 # best <name> <command...>: runs the command three times, each in a fresh
 # directory <name>-<run>, and prints "seconds peak-kB" of the fastest run.
 best() {
   b_name=$1; shift
   b_time=""; b_mem=""
   for run in 1 2 3; do
-    rm -rf "$b_name-$run"; mkdir "$b_name-$run"
-    (cd "$b_name-$run" &&
+    rm -rf "$scratch/$b_name-$run"; mkdir "$scratch/$b_name-$run"
+    (cd "$scratch/$b_name-$run" &&
      /usr/bin/time -f "%e %M" -o "$out/time.txt" "$@" >/dev/null 2>"$out/err.txt") || {
       echo "failed: $*" >&2; cat err.txt >&2; exit 1; }
     read -r t m < time.txt
@@ -65,12 +75,12 @@ for mb in $sizes; do
   bytes=$(wc -c < "$file")
 
   set -- $(best "whole-$mb" "$pendric" --gen-exec-impl -- "$file"); w_time=$1; w_mem=$2
-  generated=$(cat "whole-$mb-1"/* | wc -c)
-  diff -r "whole-$mb-1" "whole-$mb-3" >/dev/null || {
+  generated=$(cat "$scratch/whole-$mb-1"/* | wc -c)
+  diff -r "$scratch/whole-$mb-1" "$scratch/whole-$mb-3" >/dev/null || {
     echo "outputs of two runs on $file differ" >&2; exit 1; }
   set -- $(best "front-$mb" "$pendric" --gen-exec-impl -- "$front"); f_time=$1; f_mem=$2
   set -- $(best "cpp-$mb" cpp -P "$file"); c_time=$1
-  rm -rf "whole-$mb"-* "front-$mb"-* "cpp-$mb"-*
+  rm -rf "$scratch/whole-$mb"-* "$scratch/front-$mb"-* "$scratch/cpp-$mb"-*
 
   awk -v b="$bytes" -v g="$generated" -v wt="$w_time" -v wm="$w_mem" \
       -v ft="$f_time" -v fm="$f_mem" -v ct="$c_time" 'BEGIN {
