@@ -106,20 +106,6 @@ namespace
 }
 
 
-ExecImplHeaderEmitter::
-ExecImplHeaderEmitter (std::ostream& os_,
-                       CommandLine const& cl,
-                       std::string export_macro,
-                       boost::filesystem::path const& input)
-    : os (os_), cl_ (cl), export_macro_ (export_macro), file_ (input)
-{
-}
-
-ExecImplHeaderEmitter::
-~ExecImplHeaderEmitter ()
-{
-}
-
 std::string ExecImplHeaderEmitter::
 guard () const
 {
