@@ -2,7 +2,9 @@
 #define PENDRIC_SERVANT_HEADER_WALK_HPP
 
 #include "Norvane/IDL3/SemanticGraph/Component.hpp"
+#include "Norvane/IDL3/SemanticGraph/Home.hpp"
 #include "Norvane/IDL3/Traversal/Component.hpp"
+#include "Norvane/IDL3/Traversal/Home.hpp"
 
 namespace ServantHeader
 {
@@ -11,6 +13,23 @@ namespace ServantHeader
   void
   walk_definitions (Norvane::IDL3::SemanticGraph::Component& c,
                     Norvane::IDL2::Traversal::NodeDispatcherBase& x);
+
+  // The same for a home and its bases, each definition handed to xs.
+  template <typename... X>
+  void
+  walk_definitions (Norvane::IDL3::SemanticGraph::Home& h, X&... xs)
+  {
+    Norvane::IDL3::Traversal::Home home;
+    Norvane::IDL2::Traversal::Defines defines;
+    Norvane::IDL2::Traversal::Inherits inherits;
+
+    home.edge_traverser (defines);
+    home.edge_traverser (inherits);
+    inherits.node_traverser (home);
+    (defines.node_traverser (xs), ...);
+
+    home.traverse (h);
+  }
 }
 
 #endif
