@@ -11,11 +11,6 @@ using std::endl;
 
 namespace ServantHeader
 {
-  namespace SG = Norvane::IDL2::SemanticGraph;
-  namespace SG3 = Norvane::IDL3::SemanticGraph;
-  namespace TR = Norvane::IDL2::Traversal;
-  namespace TR3 = Norvane::IDL3::Traversal;
-
   // The operations of the component's skeleton for each port, with the
   // servant class of each event sink.
   class ServantEmitter::PortsEmitterPublic

@@ -6,9 +6,6 @@ using std::endl;
 
 namespace ServantHeader
 {
-  namespace SG3 = Norvane::IDL3::SemanticGraph;
-  namespace TR = Norvane::IDL2::Traversal;
-
   void
   declare_connection (std::ostream& os,
                       TR::Belongs& type,

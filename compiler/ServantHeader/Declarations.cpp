@@ -4,8 +4,6 @@ using std::endl;
 
 namespace ServantHeader
 {
-  namespace SG = Norvane::IDL2::SemanticGraph;
-
   // OperationEmitter
   //
   OperationEmitter::

@@ -27,6 +27,11 @@
 
 namespace ServantSource
 {
+  namespace SG = Norvane::IDL2::SemanticGraph;
+  namespace SG3 = Norvane::IDL3::SemanticGraph;
+  namespace TR = Norvane::IDL2::Traversal;
+  namespace TR3 = Norvane::IDL3::Traversal;
+
   // The shared texts that the servant source writes, by name.
   namespace Text
   {

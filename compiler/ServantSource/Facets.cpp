@@ -9,9 +9,6 @@
 
 namespace ServantSource
 {
-  namespace SG = Norvane::IDL2::SemanticGraph;
-  namespace TR = Norvane::IDL2::Traversal;
-
   // The members are those of the template, whatever interface declares
   // them, and never activate a component.
   //

@@ -10,8 +10,6 @@
 
 namespace ServantSource
 {
-  namespace SG = Norvane::IDL2::SemanticGraph;
-
   Context::
   Context (std::ostream& os_,
            std::string const& export_macro_,

@@ -20,11 +20,6 @@
 
 namespace ServantSource
 {
-  namespace SG = Norvane::IDL2::SemanticGraph;
-  namespace SG3 = Norvane::IDL3::SemanticGraph;
-  namespace TR = Norvane::IDL2::Traversal;
-  namespace TR3 = Norvane::IDL3::Traversal;
-
   class ServantEmitter::RegisterValueFactoryEmitter
     : public TR3::PortDataTemplate<SG3::Consumer>,
       public EmitterBase
