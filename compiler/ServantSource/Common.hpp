@@ -248,6 +248,17 @@ namespace ServantSource
     Norvane::IDL2::Traversal::Inherits inherits;
   };
 
+  // The walk with a fresh emitter E, built from args, behind the Defines
+  // edges.
+  template <typename E, typename... A>
+  void
+  walk_definitions (Norvane::IDL3::SemanticGraph::Component& c, A&... args)
+  {
+    E emitter (args...);
+    ComponentClosure closure (emitter);
+    closure.traverse (c);
+  }
+
 
   // One namespace per composition; what the composition defines is written
   // inside it.

@@ -488,11 +488,7 @@ namespace ServantSource
        << "// defined in " << S << "::CCM_" << C << "_Context." << std::endl
        << std::endl;
 
-    {
-      ContextPortsEmitter ports (ctx, c);
-      ComponentClosure closure (ports);
-      closure.traverse (c);
-    }
+    walk_definitions<ContextPortsEmitter> (c, ctx, c);
 
     if (upgradeable)
     {
@@ -519,11 +515,7 @@ namespace ServantSource
          << UNUSED_ARG << " (_vanto_index);"
          << UNUSED_ARG << " (_vanto_size);" << std::endl;
 
-      {
-        SwappableGetConsumersEmitter consumers (ctx);
-        ComponentClosure closure (consumers);
-        closure.traverse (c);
-      }
+      walk_definitions<SwappableGetConsumersEmitter> (c, ctx);
 
       os << THROW_RETURN << " (" << INVALID_NAME << " (), 0);" << "}";
     }

@@ -341,8 +341,6 @@ namespace ServantSource
   void ServantEmitter::
   emit_attributes (SG3::Component& c)
   {
-    AttributeEmitter<SG3::Component> attribute (ctx, c);
-    ComponentClosure closure (attribute);
-    closure.traverse (c);
+    walk_definitions<AttributeEmitter<SG3::Component>> (c, ctx, c);
   }
 }

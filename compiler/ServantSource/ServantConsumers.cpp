@@ -247,8 +247,6 @@ namespace ServantSource
   void ServantEmitter::
   emit_consumers (SG3::Component& c)
   {
-    ConsumesEmitter consumers (ctx, c);
-    ComponentClosure closure (consumers);
-    closure.traverse (c);
+    walk_definitions<ConsumesEmitter> (c, ctx, c);
   }
 }

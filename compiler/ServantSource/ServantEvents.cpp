@@ -289,40 +289,30 @@ namespace ServantSource
   void ServantEmitter::
   emit_publishers (SG3::Component& c)
   {
-    PublishesEmitter publishers (ctx, c);
-    ComponentClosure closure (publishers);
-    closure.traverse (c);
+    walk_definitions<PublishesEmitter> (c, ctx, c);
   }
 
   void ServantEmitter::
   emit_connect_consumer_branches (SG3::Component& c)
   {
-    NavigationEmitsEmitter branches (ctx);
-    ComponentClosure closure (branches);
-    closure.traverse (c);
+    walk_definitions<NavigationEmitsEmitter> (c, ctx);
   }
 
   void ServantEmitter::
   emit_subscribe_branches (SG3::Component& c)
   {
-    PublishesSubscribeEmitter branches (ctx);
-    ComponentClosure closure (branches);
-    closure.traverse (c);
+    walk_definitions<PublishesSubscribeEmitter> (c, ctx);
   }
 
   void ServantEmitter::
   emit_unsubscribe_branches (SG3::Component& c)
   {
-    PublishesUnsubscribeEmitter branches (ctx);
-    ComponentClosure closure (branches);
-    closure.traverse (c);
+    walk_definitions<PublishesUnsubscribeEmitter> (c, ctx);
   }
 
   void ServantEmitter::
   emit_emitters (SG3::Component& c)
   {
-    EmitsEmitter emitters (ctx, c);
-    ComponentClosure closure (emitters);
-    closure.traverse (c);
+    walk_definitions<EmitsEmitter> (c, ctx, c);
   }
 }

@@ -195,8 +195,6 @@ namespace ServantSource
   void ServantEmitter::
   register_value_factories (SG3::Component& c)
   {
-    RegisterValueFactoryEmitter factories (ctx);
-    ComponentClosure closure (factories);
-    closure.traverse (c);
+    walk_definitions<RegisterValueFactoryEmitter> (c, ctx);
   }
 }

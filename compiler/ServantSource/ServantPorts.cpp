@@ -263,33 +263,25 @@ namespace ServantSource
   void ServantEmitter::
   emit_facets (SG3::Component& c)
   {
-    FacetProvidesEmitter facets (ctx, c);
-    ComponentClosure closure (facets);
-    closure.traverse (c);
+    walk_definitions<FacetProvidesEmitter> (c, ctx, c);
   }
 
   void ServantEmitter::
   emit_connect_branches (SG3::Component& c)
   {
-    UsesConnectEmitter branches (ctx);
-    ComponentClosure closure (branches);
-    closure.traverse (c);
+    walk_definitions<UsesConnectEmitter> (c, ctx);
   }
 
   void ServantEmitter::
   emit_disconnect_branches (SG3::Component& c)
   {
-    UsesDisconnectEmitter branches (ctx);
-    ComponentClosure closure (branches);
-    closure.traverse (c);
+    walk_definitions<UsesDisconnectEmitter> (c, ctx);
   }
 
   void ServantEmitter::
   emit_receptacles (SG3::Component& c)
   {
-    UsesEmitter uses (ctx, c);
-    ComponentClosure closure (uses);
-    closure.traverse (c);
+    walk_definitions<UsesEmitter> (c, ctx, c);
   }
 
 
