@@ -2,6 +2,7 @@
 // and caches, and the selection of a receptacle by name.
 
 #include "ServantSource/Servant.hpp"
+#include "ServantSource/PortActivation.hpp"
 
 #include "Norvane/IDL2/SemanticGraph/Name.hpp"
 
@@ -72,45 +73,16 @@ namespace ServantSource
          << "}";
 
       // provide_{p}_i
-      os << "::CORBA::Object_ptr" << std::endl
-         << C << "_Servant::provide_" << n << "_i (" << std::endl
-         << ENV_SINGLE_ARG_DECL << ")" << std::endl
-         << THROW_SPEC_SYSTEM << std::endl
-         << "{" << "::CORBA::Object_ptr ret =" << std::endl
-         << "this->lookup_facet (\"" << n << "\");" << std::endl
-         << "if (! ::CORBA::is_nil (ret))" << std::endl
-         << "{" << "return ret;" << "}" << "VANTO::Port_Activator_T<"
-         << std::endl;
+      port_lookup (os, C, "::CORBA::Object_ptr", "provide_", n,
+                   "lookup_facet");
       activator_arguments (p);
       os << "  > *tmp = 0;" << std::endl
          << "typedef VANTO::Port_Activator_T<" << std::endl;
       activator_arguments (p);
-      os << "  >" << std::endl
-         << "MACRO_MADNESS_TYPEDEF;" << std::endl
-         << "KESTO_CString obj_id (this->ins_name_);"
-         << "obj_id += \"_" << n << "\";" << std::endl
-         << "KESTO_NEW_THROW_EX ( " << std::endl
-         << "  tmp," << std::endl
-         << "  MACRO_MADNESS_TYPEDEF (" << std::endl
-         << "    obj_id.c_str ()," << std::endl
-         << "    \"" << n << "\"," << std::endl
-         << "    VANTO::Port_Activator::Facet," << std::endl
-         << "    0," << std::endl
-         << "    this->context_," << std::endl
-         << "    this)," << std::endl
-         << "  CORBA::NO_MEMORY ());" << std::endl
-         << "VANTO::Servant_Activator *sa = " << std::endl
-         << "this->container_->ports_servant_activator ();" << std::endl
-         << "if (!sa->register_port_activator (tmp))" << std::endl
-         << "{" << "return "; I (p); os << "::_nil ();" << "}"
-         << "::CORBA::Object_var obj =" << std::endl
-         << "  this->container_->generate_reference (" << std::endl
-         << "    obj_id.c_str ()," << std::endl
-         << "    "; belongs (p, repo_id); os << "," << std::endl
-         << "    VANTO::Container::Facet_Consumer" << std::endl
-         << "    " << ENV_ARG_PARAMETER << ");" << CHECK_RETURN << " (";
-      I (p); os << "::_nil ());" << std::endl
-         << "this->add_facet (" << std::endl
+      port_activation (os, n, "Facet", "0",
+                       [&] { I (p); },
+                       [&] { belongs (p, repo_id); });
+      os << "this->add_facet (" << std::endl
          << "\"" << n << "\"," << std::endl
          << "obj.in ());" << std::endl
          << "return obj._retn ();" << std::endl
