@@ -93,12 +93,11 @@ namespace ServantSource
     // The signature of a factory or finder as a member of the home
     // servant; the body is the user's.
     template <typename F>
-    class HomeMemberEmitter : public TR::OperationTemplate<F>,
-                              public EmitterBase
+    class HomeMemberEmitter : public SignatureDefinition<F>
     {
     public:
       HomeMemberEmitter (Context& c, SG3::Home& h)
-          : EmitterBase (c), home (h), return_type_emitter (c.os)
+          : SignatureDefinition<F> (c), home (h), return_type_emitter (c.os)
       {
         return_type.node_traverser (return_type_emitter);
       }
@@ -107,55 +106,13 @@ namespace ServantSource
       returns (F& f)
       {
         TR::OperationTemplate<F>::returns (f, return_type);
-        os << std::endl;
+        this->os << std::endl;
       }
 
       virtual void
       name (F& f)
       {
-        os << home.name () << "_Servant::" << f.name ();
-      }
-
-      virtual void
-      receives_pre (F&)
-      {
-        os << " (" << std::endl;
-      }
-
-      virtual void
-      receives_post (F&)
-      {
-        os << std::endl << ENV_ARG_DECL << ")" << std::endl;
-      }
-
-      virtual void
-      receives_none (F&)
-      {
-        os << " (" << std::endl << ENV_SINGLE_ARG_DECL << ")" << std::endl;
-      }
-
-      virtual void
-      raises_pre (F&)
-      {
-        os << THROW_SPEC << std::endl << SYSTEM_EXCEPTION << "," << std::endl;
-      }
-
-      virtual void
-      raises_post (F&)
-      {
-        os << "))";
-      }
-
-      virtual void
-      raises_none (F&)
-      {
-        os << THROW_SPEC_SYSTEM;
-      }
-
-      virtual void
-      comma (F&)
-      {
-        os << "," << std::endl;
+        this->os << home.name () << "_Servant::" << f.name ();
       }
 
       using TR::OperationTemplate<F>::returns;
