@@ -630,6 +630,34 @@ namespace ServantSource
     Norvane::IDL2::Traversal::Belongs check_return;
     Norvane::IDL2::Traversal::GetRaises get_raises_;
   };
+
+
+  // An interface walker with the attribute emitter A and the operation
+  // emitter O of one owner behind its Defines edges, the signature
+  // printers wired on O, and itself behind its Inherits edges.
+  template <typename A, typename O>
+  struct InterfaceMembers
+  {
+    template <typename Owner>
+    InterfaceMembers (Context& c, Owner& owner)
+        : interface (c), attribute (c, owner), operation (c, owner),
+          signature (c.os)
+    {
+      interface.edge_traverser (defines);
+      interface.edge_traverser (inherits);
+      inherits.node_traverser (interface);
+      defines.node_traverser (attribute);
+      defines.node_traverser (operation);
+      signature.wire (operation);
+    }
+
+    InterfaceEmitter interface;
+    Norvane::IDL2::Traversal::Defines defines;
+    Norvane::IDL2::Traversal::Inherits inherits;
+    A attribute;
+    O operation;
+    SignaturePrinters signature;
+  };
 }
 
 #endif

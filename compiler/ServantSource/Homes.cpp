@@ -274,21 +274,11 @@ namespace ServantSource
     {
       HomeClosure closure;
       TR::Supports supports;
-      InterfaceEmitter interface (ctx);
-      TR::Defines defines;
-      TR::Inherits inherits;
-      AttributeEmitter<SG3::Home> attribute (ctx, h);
-      OperationEmitter<SG3::Home> operation (ctx, h);
-      SignaturePrinters signature (os);
+      InterfaceMembers<AttributeEmitter<SG3::Home>,
+                       OperationEmitter<SG3::Home> > members (ctx, h);
 
       closure.home.edge_traverser (supports);
-      supports.node_traverser (interface);
-      interface.edge_traverser (defines);
-      interface.edge_traverser (inherits);
-      inherits.node_traverser (interface);
-      defines.node_traverser (attribute);
-      defines.node_traverser (operation);
-      signature.wire (operation);
+      supports.node_traverser (members.interface);
 
       closure.home.traverse (h);
     }

@@ -316,24 +316,14 @@ namespace ServantSource
     // first, to each interface and its bases, each interface once.
     TR3::Component component;
     TR::Supports supports;
-    TR::Inherits component_inherits;
-    InterfaceEmitter interface (ctx);
-    TR::Defines defines;
-    TR::Inherits interface_inherits;
-    AttributeEmitter<SG3::Component> attribute (ctx, c);
-    OperationEmitter<SG3::Component> operation (ctx, c);
-    SignaturePrinters signature (os);
+    TR::Inherits inherits;
+    InterfaceMembers<AttributeEmitter<SG3::Component>,
+                     OperationEmitter<SG3::Component> > members (ctx, c);
 
     component.edge_traverser (supports);
-    component.edge_traverser (component_inherits);
-    component_inherits.node_traverser (component);
-    supports.node_traverser (interface);
-    interface.edge_traverser (defines);
-    interface.edge_traverser (interface_inherits);
-    interface_inherits.node_traverser (interface);
-    defines.node_traverser (attribute);
-    defines.node_traverser (operation);
-    signature.wire (operation);
+    component.edge_traverser (inherits);
+    inherits.node_traverser (component);
+    supports.node_traverser (members.interface);
 
     component.traverse (c);
   }
