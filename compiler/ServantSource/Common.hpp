@@ -6,9 +6,11 @@
 // and parameters. The emitters of the servant source live in the namespace
 // ServantSource, apart from the same-named classes of other generators.
 
+#include <initializer_list>
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "CodeGenerationKit/CommandLine.hpp"
 
@@ -65,6 +67,22 @@ namespace ServantSource
     inline char const* const& CHECK_RETURN = StringLiterals::STRS[39];
     inline char const* const& THROW_RETURN = StringLiterals::STRS[40];
   }
+
+  // An exception specification: the system exception, then the others
+  // given, each on a line of its own; the line ends after it.
+  struct ThrowSpec
+  {
+    ThrowSpec (std::initializer_list<char const*> others_ = {})
+        : others (others_)
+    {
+    }
+
+    std::vector<char const*> others;
+  };
+
+  std::ostream&
+  operator<< (std::ostream& os, ThrowSpec const& spec);
+
 
   // One per source file, handed by reference to every emitter of it.
   struct Context

@@ -31,6 +31,18 @@ namespace ServantSource
   }
 
 
+  std::ostream&
+  operator<< (std::ostream& os, ThrowSpec const& spec)
+  {
+    os << Text::THROW_SPEC << std::endl << Text::SYSTEM_EXCEPTION;
+
+    for (char const* other : spec.others)
+      os << "," << std::endl << other;
+
+    return os << "))" << std::endl;
+  }
+
+
   namespace
   {
     void

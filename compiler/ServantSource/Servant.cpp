@@ -105,12 +105,8 @@ namespace ServantSource
        << "const char *name," << std::endl
        << "::CORBA::Object_ptr connection" << std::endl
        << ENV_ARG_DECL << ")" << std::endl
-       << THROW_SPEC << std::endl
-       << SYSTEM_EXCEPTION << "," << std::endl
-       << INVALID_NAME << "," << std::endl
-       << INVALID_CONNECTION << "," << std::endl
-       << ALREADY_CONNECTED << "," << std::endl
-       << EXCEEDED_CONNECTION_LIMIT << "))" << std::endl
+       << ThrowSpec {INVALID_NAME, INVALID_CONNECTION, ALREADY_CONNECTED,
+                     EXCEEDED_CONNECTION_LIMIT}
        << "{";
 
     if (upgradeable) activate (os) << CHECK_RETURN << " (0);" << std::endl;
@@ -134,12 +130,8 @@ namespace ServantSource
        << "const char *name," << std::endl
        << COOKIE << " * ck" << std::endl
        << ENV_ARG_DECL << ")" << std::endl
-       << THROW_SPEC << std::endl
-       << SYSTEM_EXCEPTION << "," << std::endl
-       << INVALID_NAME << "," << std::endl
-       << INVALID_CONNECTION << "," << std::endl
-       << COOKIE_REQUIRED << "," << std::endl
-       << NO_CONNECTION << "))" << std::endl
+       << ThrowSpec {INVALID_NAME, INVALID_CONNECTION, COOKIE_REQUIRED,
+                     NO_CONNECTION}
        << "{";
 
     if (upgradeable)
@@ -171,11 +163,7 @@ namespace ServantSource
        << "const char * emitter_name," << std::endl
        << EVENT_CONSUMER_BASE << "_ptr consumer" << std::endl
        << ENV_ARG_DECL << ")" << std::endl
-       << THROW_SPEC << std::endl
-       << SYSTEM_EXCEPTION << "," << std::endl
-       << INVALID_NAME << "," << std::endl
-       << ALREADY_CONNECTED << "," << std::endl
-       << INVALID_CONNECTION << "))" << std::endl
+       << ThrowSpec {INVALID_NAME, ALREADY_CONNECTED, INVALID_CONNECTION}
        << "{";
 
     if (upgradeable) activate (os) << "KESTO_CHECK;" << std::endl;
@@ -196,11 +184,8 @@ namespace ServantSource
        << "const char *publisher_name," << std::endl
        << EVENT_CONSUMER_BASE << "_ptr subscribe" << std::endl
        << ENV_ARG_DECL << ")" << std::endl
-       << THROW_SPEC << std::endl
-       << SYSTEM_EXCEPTION << "," << std::endl
-       << INVALID_NAME << "," << std::endl
-       << INVALID_CONNECTION << "," << std::endl
-       << EXCEEDED_CONNECTION_LIMIT << "))" << std::endl
+       << ThrowSpec {INVALID_NAME, INVALID_CONNECTION,
+                     EXCEEDED_CONNECTION_LIMIT}
        << "{";
 
     if (upgradeable) activate (os) << CHECK_RETURN << " (0);" << std::endl;
@@ -223,10 +208,7 @@ namespace ServantSource
        << "const char *publisher_name," << std::endl
        << COOKIE << " *ck" << std::endl
        << ENV_ARG_DECL << ")" << std::endl
-       << THROW_SPEC << std::endl
-       << SYSTEM_EXCEPTION << "," << std::endl
-       << INVALID_NAME << "," << std::endl
-       << INVALID_CONNECTION << "))" << std::endl
+       << ThrowSpec {INVALID_NAME, INVALID_CONNECTION}
        << "{";
 
     if (upgradeable)
@@ -258,8 +240,7 @@ namespace ServantSource
        << C << "_Servant::get_facet_executor (" << std::endl
        << "const char *name" << std::endl
        << ENV_ARG_DECL << ")" << std::endl
-       << THROW_SPEC << std::endl
-       << SYSTEM_EXCEPTION << "))" << std::endl
+       << ThrowSpec ()
        << "{";
 
     if (upgradeable)

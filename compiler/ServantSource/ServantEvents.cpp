@@ -33,9 +33,7 @@ namespace ServantSource
          << C << "_Servant::connect_" << p << " (" << std::endl;
       belongs (e, type_name); os << "Consumer_ptr c" << std::endl
          << ENV_ARG_DECL << ")" << std::endl
-         << THROW_SPEC << std::endl
-         << SYSTEM_EXCEPTION << "," << std::endl
-         << ALREADY_CONNECTED << "))" << std::endl
+         << ThrowSpec {ALREADY_CONNECTED}
          << "{" << "this->context_->connect_" << p << " (" << std::endl
          << "c" << std::endl
          << ENV_ARG_PARAMETER << ");" << std::endl
@@ -44,9 +42,7 @@ namespace ServantSource
       belongs (e, type_name); os << "Consumer_ptr" << std::endl
          << C << "_Servant::disconnect_" << p << " (" << std::endl
          << ENV_SINGLE_ARG_DECL << ")" << std::endl
-         << THROW_SPEC << std::endl
-         << SYSTEM_EXCEPTION << "," << std::endl
-         << NO_CONNECTION << "))" << std::endl
+         << ThrowSpec {NO_CONNECTION}
          << "{" << "return this->context_->disconnect_" << p << " ("
          << std::endl
          << ENV_SINGLE_ARG_PARAMETER << ");" << std::endl
@@ -130,9 +126,7 @@ namespace ServantSource
          << C << "_Servant::subscribe_" << p << " (" << std::endl;
       belongs (pub, type_name); os << "Consumer_ptr c" << std::endl
          << ENV_ARG_DECL << ")" << std::endl
-         << THROW_SPEC << std::endl
-         << SYSTEM_EXCEPTION << "," << std::endl
-         << EXCEEDED_CONNECTION_LIMIT << "))" << std::endl
+         << ThrowSpec {EXCEEDED_CONNECTION_LIMIT}
          << "{";
 
       if (upgradeable) activate () << " (0);" << std::endl;
@@ -147,9 +141,7 @@ namespace ServantSource
          << C << "_Servant::subscribe_" << p << "_generic (" << std::endl
          << EVENT_CONSUMER_BASE << "_ptr c" << std::endl
          << ENV_ARG_DECL << ")" << std::endl
-         << THROW_SPEC << std::endl
-         << SYSTEM_EXCEPTION << "," << std::endl
-         << EXCEEDED_CONNECTION_LIMIT << "))" << std::endl
+         << ThrowSpec {EXCEEDED_CONNECTION_LIMIT}
          << "{";
 
       if (upgradeable) activate () << " (0);" << std::endl;
@@ -165,9 +157,7 @@ namespace ServantSource
          << C << "_Servant::unsubscribe_" << p << " (" << std::endl
          << COOKIE << " *ck" << std::endl
          << ENV_ARG_DECL << ")" << std::endl
-         << THROW_SPEC << std::endl
-         << SYSTEM_EXCEPTION << "," << std::endl
-         << INVALID_CONNECTION << "))" << std::endl
+         << ThrowSpec {INVALID_CONNECTION}
          << "{";
 
       if (upgradeable)

@@ -275,10 +275,7 @@ namespace ServantSource
     belongs (u, type_name);
     os << "_ptr c" << std::endl
        << ENV_ARG_DECL << ")" << std::endl
-       << THROW_SPEC << std::endl
-       << SYSTEM_EXCEPTION << "," << std::endl
-       << ALREADY_CONNECTED << "," << std::endl
-       << INVALID_CONNECTION << "))" << std::endl
+       << ThrowSpec {ALREADY_CONNECTED, INVALID_CONNECTION}
        << "{" << "this->context_->connect_" << p << " (" << std::endl
        << "c" << std::endl
        << ENV_ARG_PARAMETER << ");" << std::endl
@@ -288,9 +285,7 @@ namespace ServantSource
     os << "_ptr" << std::endl
        << C << "_Servant::disconnect_" << p << " (" << std::endl
        << ENV_SINGLE_ARG_DECL << ")" << std::endl
-       << THROW_SPEC << std::endl
-       << SYSTEM_EXCEPTION << "," << std::endl
-       << NO_CONNECTION << "))" << std::endl
+       << ThrowSpec {NO_CONNECTION}
        << "{" << "return this->context_->disconnect_" << p << " ("
        << std::endl
        << ENV_SINGLE_ARG_PARAMETER << ");" << std::endl
@@ -318,10 +313,7 @@ namespace ServantSource
     belongs (u, type_name);
     os << "_ptr c" << std::endl
        << ENV_ARG_DECL << ")" << std::endl
-       << THROW_SPEC << std::endl
-       << SYSTEM_EXCEPTION << "," << std::endl
-       << EXCEEDED_CONNECTION_LIMIT << "," << std::endl
-       << INVALID_CONNECTION << "))" << std::endl
+       << ThrowSpec {EXCEEDED_CONNECTION_LIMIT, INVALID_CONNECTION}
        << "{" << "return this->context_->connect_" << p << " (" << std::endl
        << "c" << std::endl
        << ENV_ARG_PARAMETER << ");" << std::endl
@@ -332,9 +324,7 @@ namespace ServantSource
        << C << "_Servant::disconnect_" << p << " (" << std::endl
        << COOKIE << " * ck" << std::endl
        << ENV_ARG_DECL << ")" << std::endl
-       << THROW_SPEC << std::endl
-       << SYSTEM_EXCEPTION << "," << std::endl
-       << INVALID_CONNECTION << "))" << std::endl
+       << ThrowSpec {INVALID_CONNECTION}
        << "{" << "return this->context_->disconnect_" << p << " ("
        << std::endl
        << "ck" << std::endl
