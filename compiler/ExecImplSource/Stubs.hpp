@@ -26,6 +26,8 @@
 #include "Literals.hpp"
 #include "TypeNameEmitter.hpp"
 
+#include "ExecImpl/Printers.hpp"
+
 namespace ExecImplSource
 {
   namespace SG = Norvane::IDL2::SemanticGraph;
@@ -101,41 +103,13 @@ namespace ExecImplSource
   };
 
 
-  // Name printers: the scoped name of a type, its simple name, and the
-  // scoped name of its enclosing scope (nothing at file level).
-  //
-  struct TypeNameEmitter : TR::Type
-  {
-    TypeNameEmitter (std::ostream& os_);
-
-    virtual void
-    traverse (SG::Type& t);
-
-  private:
-    std::ostream& os;
-  };
-
-  struct SimpleTypeNameEmitter : TR::Type
-  {
-    SimpleTypeNameEmitter (std::ostream& os_);
-
-    virtual void
-    traverse (SG::Type& t);
-
-  private:
-    std::ostream& os;
-  };
-
-  struct EnclosingTypeNameEmitter : TR::Type
-  {
-    EnclosingTypeNameEmitter (std::ostream& os_);
-
-    virtual void
-    traverse (SG::Type& t);
-
-  private:
-    std::ostream& os;
-  };
+  // The name printers and walks shared with the executor implementation
+  // header.
+  using ExecImpl::TypeNameEmitter;
+  using ExecImpl::SimpleTypeNameEmitter;
+  using ExecImpl::EnclosingTypeNameEmitter;
+  using ExecImpl::InterfaceEmitter;
+  using ExecImpl::WithBases;
 
 
   // A parameter: its type from the printer of its direction, wired behind
@@ -158,35 +132,10 @@ namespace ExecImplSource
     std::ostream& os;
   };
 
-  typedef ParameterEmitter<SG::InParameter> InParameterEmitter;
-  typedef ParameterEmitter<SG::InOutParameter> InOutParameterEmitter;
-  typedef ParameterEmitter<SG::OutParameter> OutParameterEmitter;
-
   // What an operation traverser o needs behind its edges: the parameters
   // with their argument types, the return type and the names of raised
   // exceptions.
-  struct OperationWiring
-  {
-    OperationWiring (std::ostream& os, TR::NodeDispatcher& o);
-
-    InParameterEmitter in_param;
-    InOutParameterEmitter inout_param;
-    OutParameterEmitter out_param;
-
-    INArgTypeNameEmitter in_type;
-    INOUTArgTypeNameEmitter inout_type;
-    OUTArgTypeNameEmitter out_type;
-    ReturnTypeNameEmitter return_type;
-    TypeNameEmitter exception_name;
-
-    TR::Belongs in_belongs;
-    TR::Belongs inout_belongs;
-    TR::Belongs out_belongs;
-
-    TR::Receives receives;
-    TR::Belongs returns;  // takes the Returns edge, a kind of Belongs
-    TR::Raises raises;
-  };
+  typedef ExecImpl::OperationWiring<ParameterEmitter> OperationWiring;
 
 
   // The default return statement of an operation, nothing for void.
@@ -378,20 +327,6 @@ namespace ExecImplSource
     SG3::Component& component_;
   };
 
-  // Walks each unconstrained interface that reaches it once, its bases
-  // first; writes nothing itself.
-  struct InterfaceEmitter
-    : TR::InterfaceTemplate<SG::UnconstrainedInterface>, EmitterBase
-  {
-    InterfaceEmitter (Context& c);
-
-    virtual void
-    traverse (SG::UnconstrainedInterface& i);
-
-  private:
-    std::set<SG::UnconstrainedInterface const*> entered_;
-  };
-
   // An interface walker with the attribute and operation stub emitters of
   // one owner behind its Defines edges and itself behind its Inherits
   // edges.
@@ -399,8 +334,7 @@ namespace ExecImplSource
   struct MemberStubs
   {
     MemberStubs (Context& c, Owner& owner)
-        : interface (c),
-          attribute (c, owner),
+        : attribute (c, owner),
           read_only_attribute (c, owner),
           operation (c, owner),
           operation_wiring (c.os (), operation)
