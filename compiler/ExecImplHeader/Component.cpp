@@ -28,14 +28,7 @@ namespace ExecImplHeader
       component.traverse (c);
     }
 
-    os << "class " << ctx.export_macro () << " " << c.name () << "_exec_i"
-       << "\n"
-       << ": public virtual " << exec_.name () << "," << "\n"
-       << "public virtual LUMO_Local_RefCounted_Object" << "\n"
-       << "{"
-       << "public:" << "\n"
-       << c.name () << "_exec_i (void);"
-       << "virtual ~" << c.name () << "_exec_i (void);" << "\n";
+    class_head (ctx, c.name ().str (), exec_.name ().str ());
 
     os << "// Supported or inherited operations." << "\n"
        << "\n";

@@ -132,73 +132,85 @@ namespace ExecImplHeader
   // operation traverser o: parameters, return type and raised exceptions.
   typedef ExecImpl::OperationWiring<ParameterEmitter> OperationWiring;
 
-  struct OperationEmitter : TR::OperationTemplate<SG::Operation>, EmitterBase
+  // The declaration of an operation of kind T (an operation, a factory, a
+  // finder) but its name and its result, which are the kind's own.
+  template <typename T>
+  struct SignatureDeclaration : TR::OperationTemplate<T>, EmitterBase
   {
-    OperationEmitter (Context& c)
+    SignatureDeclaration (Context& c)
         : EmitterBase (c)
     {
     }
 
     virtual void
-    pre (SG::Operation&)
+    pre (T&)
     {
       os << "virtual ";
     }
 
     virtual void
-    name (SG::Operation& o)
-    {
-      os << "\n" << o.name ();
-    }
-
-    virtual void
-    receives_pre (SG::Operation&)
+    receives_pre (T&)
     {
       os << " (" << "\n";
     }
 
     virtual void
-    receives_post (SG::Operation&)
+    receives_post (T&)
     {
       os << "\n" << STRS[ENV_ARG_DECL_WITH_DEFAULTS] << ")" << "\n";
     }
 
     virtual void
-    receives_none (SG::Operation&)
+    receives_none (T&)
     {
       os << " (" << "\n"
          << STRS[ENV_SNGL_ARG_DECL_WITH_DEFAULTS] << ")" << "\n";
     }
 
     virtual void
-    raises_pre (SG::Operation&)
+    raises_pre (T&)
     {
       os << STRS[EXCP_START] << "\n"
          << STRS[EXCP_SYS] << "," << "\n";
     }
 
     virtual void
-    raises_post (SG::Operation&)
+    raises_post (T&)
     {
       os << "))";
     }
 
     virtual void
-    raises_none (SG::Operation&)
+    raises_none (T&)
     {
       os << STRS[EXCP_SNGL];
     }
 
     virtual void
-    post (SG::Operation&)
+    post (T&)
     {
       os << ";" << "\n";
     }
 
     virtual void
-    comma (SG::Operation&)
+    comma (T&)
     {
       os << "," << "\n";
+    }
+  };
+
+  // An operation; its result comes through the OperationWiring.
+  struct OperationEmitter : SignatureDeclaration<SG::Operation>
+  {
+    OperationEmitter (Context& c)
+        : SignatureDeclaration<SG::Operation> (c)
+    {
+    }
+
+    virtual void
+    name (SG::Operation& o)
+    {
+      os << "\n" << o.name ();
     }
   };
 
