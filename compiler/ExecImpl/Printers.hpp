@@ -135,20 +135,25 @@ namespace ExecImpl
   };
 
 
-  // A walk of a component or home and of its bases, the most basic first,
-  // with the edge traversers given to it afterwards.
-  template <typename T>
-  struct WithBases : T
+  // Hands what n, a component or home, and its bases reach through edges
+  // of kind E (Defines, Supports) to each of xs, the most basic first. T is
+  // n's traverser.
+  template <typename T, typename E, typename N, typename... X>
+  void
+  walk_with_bases (N& n, X&... xs)
   {
-    WithBases ()
-    {
-      inherits_.node_traverser (*this);
-      this->edge_traverser (inherits_);
-    }
+    T walker;
+    Norvane::IDL2::Traversal::Inherits inherits;
+    E edge;
 
-  private:
-    Norvane::IDL2::Traversal::Inherits inherits_;
-  };
+    inherits.node_traverser (walker);
+    walker.edge_traverser (inherits);
+
+    (edge.node_traverser (xs), ...);
+    walker.edge_traverser (edge);
+
+    walker.traverse (n);
+  }
 }
 
 #endif

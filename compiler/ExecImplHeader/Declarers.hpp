@@ -103,7 +103,7 @@ namespace ExecImplHeader
   using ExecImpl::SimpleTypeNameEmitter;
   using ExecImpl::EnclosingTypeNameEmitter;
   using ExecImpl::InterfaceEmitter;
-  using ExecImpl::WithBases;
+  using ExecImpl::walk_with_bases;
 
 
   // Declarations of operations and attributes.

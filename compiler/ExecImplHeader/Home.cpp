@@ -91,60 +91,38 @@ namespace ExecImplHeader
     os << "// Supported or inherited operations." << "\n"
        << "\n";
     {
-      WithBases<TR3::Home> home;
-      TR::Supports supports;
       MemberDeclarers members (ctx);
-
-      supports.node_traverser (members.interface);
-      home.edge_traverser (supports);
-
-      home.traverse (h);
+      walk_with_bases<TR3::Home, TR::Supports> (h, members.interface);
     }
 
     os << "// Home operations." << "\n"
        << "\n";
     {
-      WithBases<TR3::Home> home;
-      TR::Defines defines;
       HomeOperationEmitter operation (ctx);
       OperationWiring wiring (ctx.os (), operation);
 
-      defines.node_traverser (operation);
-      home.edge_traverser (defines);
-
-      home.traverse (h);
+      walk_with_bases<TR3::Home, TR::Defines> (h, operation);
     }
 
     os << "// Factory and finder operations." << "\n"
        << "\n";
     {
-      WithBases<TR3::Home> home;
-      TR::Defines defines;
       FactoryOperationEmitter factory (ctx);
       FinderOperationEmitter finder (ctx);
       OperationWiring factory_wiring (ctx.os (), factory);
       OperationWiring finder_wiring (ctx.os (), finder);
 
-      defines.node_traverser (factory);
-      defines.node_traverser (finder);
-      home.edge_traverser (defines);
-
-      home.traverse (h);
+      walk_with_bases<TR3::Home, TR::Defines> (h, factory, finder);
     }
 
     os << "// Attribute operations." << "\n"
        << "\n";
     {
-      WithBases<TR3::Home> home;
-      TR::Defines defines;
       AttributeEmitter attribute (ctx);
       ReadOnlyAttributeEmitter read_only_attribute (ctx);
 
-      defines.node_traverser (attribute);
-      defines.node_traverser (read_only_attribute);
-      home.edge_traverser (defines);
-
-      home.traverse (h);
+      walk_with_bases<TR3::Home, TR::Defines> (
+        h, attribute, read_only_attribute);
     }
 
     os << "// Implicit operations." << "\n"

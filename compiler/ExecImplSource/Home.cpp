@@ -150,60 +150,38 @@ namespace ExecImplSource
     os << "// Supported or inherited operations." << "\n"
        << "\n";
     {
-      WithBases<TR3::Home> home;
-      TR::Supports supports;
       MemberStubs<SG3::Home> members (ctx, h);
-
-      supports.node_traverser (members.interface);
-      home.edge_traverser (supports);
-
-      home.traverse (h);
+      walk_with_bases<TR3::Home, TR::Supports> (h, members.interface);
     }
 
     os << "// Home operations." << "\n"
        << "\n";
     {
-      WithBases<TR3::Home> home;
-      TR::Defines defines;
       HomeOperationEmitter operation (ctx, h);
       OperationWiring wiring (ctx.os (), operation);
 
-      defines.node_traverser (operation);
-      home.edge_traverser (defines);
-
-      home.traverse (h);
+      walk_with_bases<TR3::Home, TR::Defines> (h, operation);
     }
 
     os << "// Factory and finder operations." << "\n"
        << "\n";
     {
-      WithBases<TR3::Home> home;
-      TR::Defines defines;
       FactoryOperationEmitter factory (ctx, h);
       FinderOperationEmitter finder (ctx, h);
       OperationWiring factory_wiring (ctx.os (), factory);
       OperationWiring finder_wiring (ctx.os (), finder);
 
-      defines.node_traverser (factory);
-      defines.node_traverser (finder);
-      home.edge_traverser (defines);
-
-      home.traverse (h);
+      walk_with_bases<TR3::Home, TR::Defines> (h, factory, finder);
     }
 
     os << "// Attribute operations." << "\n"
        << "\n";
     {
-      WithBases<TR3::Home> home;
-      TR::Defines defines;
       AttributeEmitter<SG3::Home> attribute (ctx, h);
       ReadOnlyAttributeEmitter<SG3::Home> read_only_attribute (ctx, h);
 
-      defines.node_traverser (attribute);
-      defines.node_traverser (read_only_attribute);
-      home.edge_traverser (defines);
-
-      home.traverse (h);
+      walk_with_bases<TR3::Home, TR::Defines> (
+        h, attribute, read_only_attribute);
     }
 
     os << "// Implicit operations." << "\n"

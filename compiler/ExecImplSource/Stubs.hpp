@@ -109,7 +109,7 @@ namespace ExecImplSource
   using ExecImpl::SimpleTypeNameEmitter;
   using ExecImpl::EnclosingTypeNameEmitter;
   using ExecImpl::InterfaceEmitter;
-  using ExecImpl::WithBases;
+  using ExecImpl::walk_with_bases;
 
 
   // A parameter: its type from the printer of its direction, wired behind
