@@ -37,10 +37,10 @@ namespace ExecImplSource
     // component that the declaring home manages, whatever the result type
     // the declaration names.
     template <typename T>
-    struct HomeCreatorEmitter : TR::OperationTemplate<T>, EmitterBase
+    struct HomeCreatorEmitter : SignatureDefinition<T>
     {
       HomeCreatorEmitter (Context& c, SG3::Home& h)
-          : EmitterBase (c),
+          : SignatureDefinition<T> (c),
             enclosing_type_name_ (c.os ()),
             simple_type_name_ (c.os ()),
             home_ (h)
@@ -52,68 +52,24 @@ namespace ExecImplSource
       virtual void
       returns (T&)
       {
-        os << STRS[COMP_EC] << "_ptr" << "\n";
+        this->os << STRS[COMP_EC] << "_ptr" << "\n";
       }
 
       virtual void
       name (T& o)
       {
-        os << home_.name () << "_exec_i::" << o.name ();
-      }
-
-      virtual void
-      receives_pre (T&)
-      {
-        os << " (" << "\n";
-      }
-
-      virtual void
-      receives_post (T&)
-      {
-        os << "\n" << STRS[ENV_ARG_DECL_NOT_USED] << ")" << "\n";
-      }
-
-      virtual void
-      receives_none (T&)
-      {
-        os << " (" << "\n"
-           << STRS[ENV_SNGL_ARG_DECL_NOT_USED] << ")" << "\n";
-      }
-
-      virtual void
-      raises_pre (T&)
-      {
-        os << STRS[EXCP_START] << "\n"
-           << STRS[EXCP_SYS] << "," << "\n";
-      }
-
-      virtual void
-      raises_post (T&)
-      {
-        os << "))";
-      }
-
-      virtual void
-      raises_none (T&)
-      {
-        os << STRS[EXCP_SNGL];
+        this->os << home_.name () << "_exec_i::" << o.name ();
       }
 
       virtual void
       post (T& o)
       {
-        os << "{" << STRS[YCH] << "\n"
-           << "return ";
+        this->os << "{" << STRS[YCH] << "\n"
+                 << "return ";
         TR::OperationTemplate<T>::returns (o, enclosing_returns_);
-        os << "::CCM_";
+        this->os << "::CCM_";
         TR::OperationTemplate<T>::returns (o, simple_returns_);
-        os << "::_nil ();" << "}";
-      }
-
-      virtual void
-      comma (T&)
-      {
-        os << "," << "\n";
+        this->os << "::_nil ();" << "}";
       }
 
     private:

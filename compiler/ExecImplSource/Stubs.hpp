@@ -142,12 +142,68 @@ namespace ExecImplSource
   void
   null_return (std::ostream& os, SG::Operation& o);
 
+  // The signature of a stub for an operation of kind T (an operation, a
+  // factory, a finder) from its parameter list to its exceptions: the
+  // name, the result and the body are the kind's own.
+  template <typename T>
+  struct SignatureDefinition : TR::OperationTemplate<T>, EmitterBase
+  {
+    SignatureDefinition (Context& c)
+        : EmitterBase (c)
+    {
+    }
+
+    virtual void
+    receives_pre (T&)
+    {
+      os << " (" << "\n";
+    }
+
+    virtual void
+    receives_post (T&)
+    {
+      os << "\n" << StringLiterals::STRS[ENV_ARG_DECL_NOT_USED] << ")" << "\n";
+    }
+
+    virtual void
+    receives_none (T&)
+    {
+      os << " (" << "\n"
+         << StringLiterals::STRS[ENV_SNGL_ARG_DECL_NOT_USED] << ")" << "\n";
+    }
+
+    virtual void
+    raises_pre (T&)
+    {
+      os << StringLiterals::STRS[EXCP_START] << "\n"
+         << StringLiterals::STRS[EXCP_SYS] << "," << "\n";
+    }
+
+    virtual void
+    raises_post (T&)
+    {
+      os << "))";
+    }
+
+    virtual void
+    raises_none (T&)
+    {
+      os << StringLiterals::STRS[EXCP_SNGL];
+    }
+
+    virtual void
+    comma (T&)
+    {
+      os << "," << "\n";
+    }
+  };
+
   // An operation stub. It needs an OperationWiring.
   template <typename Owner>
-  struct OperationEmitter : TR::OperationTemplate<SG::Operation>, EmitterBase
+  struct OperationEmitter : SignatureDefinition<SG::Operation>
   {
     OperationEmitter (Context& c, Owner& owner)
-        : EmitterBase (c), owner_ (owner)
+        : SignatureDefinition<SG::Operation> (c), owner_ (owner)
     {
     }
 
@@ -158,55 +214,11 @@ namespace ExecImplSource
     }
 
     virtual void
-    receives_pre (SG::Operation&)
-    {
-      os << " (" << "\n";
-    }
-
-    virtual void
-    receives_post (SG::Operation&)
-    {
-      os << "\n" << StringLiterals::STRS[ENV_ARG_DECL_NOT_USED] << ")" << "\n";
-    }
-
-    virtual void
-    receives_none (SG::Operation&)
-    {
-      os << " (" << "\n"
-         << StringLiterals::STRS[ENV_SNGL_ARG_DECL_NOT_USED] << ")" << "\n";
-    }
-
-    virtual void
-    raises_pre (SG::Operation&)
-    {
-      os << StringLiterals::STRS[EXCP_START] << "\n"
-         << StringLiterals::STRS[EXCP_SYS] << "," << "\n";
-    }
-
-    virtual void
-    raises_post (SG::Operation&)
-    {
-      os << "))";
-    }
-
-    virtual void
-    raises_none (SG::Operation&)
-    {
-      os << StringLiterals::STRS[EXCP_SNGL];
-    }
-
-    virtual void
     post (SG::Operation& o)
     {
       os << "{" << StringLiterals::STRS[YCH] << "\n";
       null_return (os, o);
       os << "}";
-    }
-
-    virtual void
-    comma (SG::Operation&)
-    {
-      os << "," << "\n";
     }
 
   protected:
