@@ -30,13 +30,7 @@ namespace ExecImplSource
       walk_with_bases<TR3::Component, TR::Defines> (c, provider);
     }
 
-    class_banner (os, "Component", name);
-
-    os << name << "_exec_i::" << name << "_exec_i (void)" << "\n"
-       << "{" << "}";
-
-    os << name << "_exec_i::~" << name << "_exec_i (void)" << "\n"
-       << "{" << "}";
+    class_head (os, "Component", name);
 
     os << "// Supported or inherited operations." << "\n"
        << "\n";

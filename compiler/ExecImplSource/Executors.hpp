@@ -48,9 +48,10 @@ namespace ExecImplSource
     post (SG3::Home& h);
   };
 
-  // The class banner of the definitions of one executor class.
+  // The class banner of the definitions of one executor class, then its
+  // constructor and destructor.
   void
-  class_banner (std::ostream& os, char const* kind, std::string const& name);
+  class_head (std::ostream& os, char const* kind, std::string const& name);
 }
 
 #endif

@@ -95,13 +95,7 @@ namespace ExecImplSource
   {
     std::string const name (h.name ().str ());
 
-    class_banner (os, "Home", name);
-
-    os << name << "_exec_i::" << name << "_exec_i (void)" << "\n"
-       << "{" << "}";
-
-    os << name << "_exec_i::~" << name << "_exec_i (void)" << "\n"
-       << "{" << "}";
+    class_head (os, "Home", name);
 
     os << "// Supported or inherited operations." << "\n"
        << "\n";
