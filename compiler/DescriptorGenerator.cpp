@@ -221,56 +221,75 @@ namespace
                                 SG::Interface>
     InterfaceIdEmitter;
 
-    struct HomeFeaturesEmitter : IDL3Traversal::Home, EmitterBase
+    // The features element of a home or component (N, walked by T): its
+    // bases' ids, what contents adds, then the element of each base.
+    template <typename T, typename N>
+    struct FeaturesEmitter : T, EmitterBase
+    {
+      FeaturesEmitter (std::ostream& os,
+                       char const* tag,
+                       char const* inherits_tag)
+          : EmitterBase (os), tag_ (tag), inherits_tag_ (inherits_tag)
+      {
+      }
+
+      virtual void
+      traverse (N& n)
+      {
+        start_description (os, tag_, n);
+
+        {
+          Traversal::Inherits inherits;
+          RepIdElementEmitter<T, N> base (os, inherits_tag_);
+          inherits.node_traverser (base);
+
+          T::inherits (n, inherits);
+        }
+
+        contents (n);
+
+        os << "</" << tag_ << ">" << '\n'
+           << '\n';
+
+        // Only the inherits edge is wired: the base comes next.
+        T::traverse (n);
+      }
+
+      virtual void
+      contents (N&)
+      {
+      }
+
+    private:
+      char const* tag_;
+      char const* inherits_tag_;
+    };
+
+    struct HomeFeaturesEmitter
+      : FeaturesEmitter<IDL3Traversal::Home, IDL3SG::Home>
     {
       explicit
       HomeFeaturesEmitter (std::ostream& os)
-          : EmitterBase (os)
+          : FeaturesEmitter<IDL3Traversal::Home, IDL3SG::Home> (
+              os, "homefeatures", "inheritshome")
       {
-      }
-
-      virtual void
-      traverse (IDL3SG::Home& h)
-      {
-        start_description (os, "homefeatures", h);
-
-        {
-          Traversal::Inherits inherits;
-          HomeIdEmitter base (os, "inheritshome");
-          inherits.node_traverser (base);
-
-          IDL3Traversal::Home::inherits (h, inherits);
-        }
-
-        os << "</homefeatures>" << '\n'
-           << '\n';
-
-        // Only the inherits edge is wired: the base home comes next.
-        IDL3Traversal::Home::traverse (h);
       }
     };
 
-    struct ComponentFeaturesEmitter : IDL3Traversal::Component, EmitterBase
+    struct ComponentFeaturesEmitter
+      : FeaturesEmitter<IDL3Traversal::Component, IDL3SG::Component>
     {
       explicit
       ComponentFeaturesEmitter (std::ostream& os)
-          : EmitterBase (os)
+          : FeaturesEmitter<IDL3Traversal::Component, IDL3SG::Component> (
+              os, "componentfeatures", "inheritscomponent")
       {
       }
 
+      // The supported interfaces' ids and the ports.
       virtual void
-      traverse (IDL3SG::Component& c)
+      contents (IDL3SG::Component& c)
       {
-        start_description (os, "componentfeatures", c);
-
-        {
-          Traversal::Inherits inherits;
-          ComponentIdEmitter base (os, "inheritscomponent");
-          inherits.node_traverser (base);
-
-          IDL3Traversal::Component::inherits (c, inherits);
-        }
-
         {
           Traversal::Supports supports;
           InterfaceIdEmitter supported (os, "supportsinterface");
@@ -289,12 +308,7 @@ namespace
           names (c, defines);
         }
 
-        os << "</ports>" << '\n'
-           << "</componentfeatures>" << '\n'
-           << '\n';
-
-        // Only the inherits edge is wired: the base component comes next.
-        IDL3Traversal::Component::traverse (c);
+        os << "</ports>" << '\n';
       }
 
       // One element per port; provides ports are tagged 1, 2, ... in
