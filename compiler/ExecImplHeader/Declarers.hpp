@@ -214,6 +214,20 @@ namespace ExecImplHeader
     }
   };
 
+  // The accessor of attribute a, written through the attribute's traverser
+  // t: the return type comes from the printer behind return_type.
+  template <typename A, typename T>
+  void
+  get_declaration (std::ostream& os, A& a, T& t, TR::Belongs& return_type)
+  {
+    os << "virtual ";
+    t.belongs (a, return_type);
+    os << "\n"
+       << a.name () << " (" << "\n"
+       << STRS[ENV_SNGL_ARG_DECL_WITH_DEFAULTS] << ")" << "\n"
+       << STRS[EXCP_SNGL] << ";" << "\n";
+  }
+
   // The accessor alone.
   struct ReadOnlyAttributeEmitter : TR::ReadAttribute, EmitterBase
   {
@@ -226,12 +240,7 @@ namespace ExecImplHeader
     virtual void
     traverse (SG::ReadAttribute& a)
     {
-      os << "virtual ";
-      belongs (a, return_belongs_);
-      os << "\n"
-         << a.name () << " (" << "\n"
-         << STRS[ENV_SNGL_ARG_DECL_WITH_DEFAULTS] << ")" << "\n"
-         << STRS[EXCP_SNGL] << ";" << "\n";
+      get_declaration (os, a, *this, return_belongs_);
     }
 
   private:
@@ -253,12 +262,7 @@ namespace ExecImplHeader
     virtual void
     traverse (SG::ReadWriteAttribute& a)
     {
-      os << "virtual ";
-      belongs (a, return_belongs_);
-      os << "\n"
-         << a.name () << " (" << "\n"
-         << STRS[ENV_SNGL_ARG_DECL_WITH_DEFAULTS] << ")" << "\n"
-         << STRS[EXCP_SNGL] << ";" << "\n";
+      get_declaration (os, a, *this, return_belongs_);
 
       os << "virtual void" << "\n"
          << a.name () << " (" << "\n";
