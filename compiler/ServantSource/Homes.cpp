@@ -18,19 +18,23 @@ namespace ServantSource
       if (SG3::Manages* e = h.manages ()) d.traverse (*e);
     }
 
-    // A home traverser that walks the home and its bases, the most basic
-    // first; the caller wires its edges.
-    struct HomeClosure
+    // Hands what h and its bases reach through edges of kind E (Defines,
+    // Supports), the most basic first, to each of xs.
+    template <typename E, typename... X>
+    void
+    walk_home (SG3::Home& h, X&... xs)
     {
-      HomeClosure ()
-      {
-        home.edge_traverser (inherits);
-        inherits.node_traverser (home);
-      }
-
       TR3::Home home;
       TR::Inherits inherits;
-    };
+      E edge;
+
+      home.edge_traverser (inherits);
+      inherits.node_traverser (home);
+      home.edge_traverser (edge);
+      (edge.node_traverser (xs), ...);
+
+      home.traverse (h);
+    }
   }
 
 
@@ -258,58 +262,38 @@ namespace ServantSource
 
     os << "// Home operations." << std::endl << std::endl;
     {
-      HomeClosure closure;
-      TR::Defines defines;
       HomeOperationEmitter operation (ctx, h);
       SignaturePrinters signature (os);
 
-      closure.home.edge_traverser (defines);
-      defines.node_traverser (operation);
       signature.wire (operation);
 
-      closure.home.traverse (h);
+      walk_home<TR::Defines> (h, operation);
     }
 
     os << "// Home supported interface operations." << std::endl << std::endl;
     {
-      HomeClosure closure;
-      TR::Supports supports;
       InterfaceMembers<AttributeEmitter<SG3::Home>,
                        OperationEmitter<SG3::Home> > members (ctx, h);
 
-      closure.home.edge_traverser (supports);
-      supports.node_traverser (members.interface);
-
-      closure.home.traverse (h);
+      walk_home<TR::Supports> (h, members.interface);
     }
 
     os << "// Home factory and finder operations." << std::endl << std::endl;
     {
-      HomeClosure closure;
-      TR::Defines defines;
       FactoryOperationEmitter factory (ctx, h);
       FinderOperationEmitter finder (ctx, h);
       SignaturePrinters signature (os);
 
-      closure.home.edge_traverser (defines);
-      defines.node_traverser (factory);
-      defines.node_traverser (finder);
       signature.wire (factory);
       signature.wire (finder);
 
-      closure.home.traverse (h);
+      walk_home<TR::Defines> (h, factory, finder);
     }
 
     os << "// Home attribute operations." << std::endl << std::endl;
     {
-      HomeClosure closure;
-      TR::Defines defines;
       AttributeEmitter<SG3::Home> attribute (ctx, h);
-
-      closure.home.edge_traverser (defines);
-      defines.node_traverser (attribute);
-
-      closure.home.traverse (h);
+      walk_home<TR::Defines> (h, attribute);
     }
   }
 
