@@ -68,11 +68,12 @@ namespace ServantSource
     inline char const* const& THROW_RETURN = StringLiterals::STRS[40];
   }
 
-  // An exception specification: the system exception, then the others
-  // given, each on a line of its own; the line ends after it.
-  struct ThrowSpec
+  // The exceptions that a definition may raise: the system exception,
+  // then the others given, each on a line of its own; the line ends after
+  // the list.
+  struct Throws
   {
-    ThrowSpec (std::initializer_list<char const*> others_ = {})
+    Throws (std::initializer_list<char const*> others_ = {})
         : others (others_)
     {
     }
@@ -81,7 +82,7 @@ namespace ServantSource
   };
 
   std::ostream&
-  operator<< (std::ostream& os, ThrowSpec const& spec);
+  operator<< (std::ostream& os, Throws const& t);
 
 
   // One per source file, handed by reference to every emitter of it.

@@ -49,7 +49,7 @@ namespace ServantSource
          << C << "_Context::connect_" << p << " (" << std::endl;
       T (u); os << "_ptr c" << std::endl
          << ENV_ARG_DECL << ")" << std::endl
-         << ThrowSpec {ALREADY_CONNECTED, INVALID_CONNECTION}
+         << Throws {ALREADY_CONNECTED, INVALID_CONNECTION}
          << "{" << "if (!CORBA::is_nil (this->vanto_uses_" << p
          << "_.in ()))" << std::endl
          << "{" << "KESTO_THROW (" << ALREADY_CONNECTED << " ());"
@@ -65,7 +65,7 @@ namespace ServantSource
       T (u); os << "_ptr" << std::endl;
       os << C << "_Context::disconnect_" << p << " (" << std::endl
          << ENV_SINGLE_ARG_DECL << ")" << std::endl
-         << ThrowSpec {NO_CONNECTION}
+         << Throws {NO_CONNECTION}
          << "{" << "if (CORBA::is_nil (this->vanto_uses_" << p
          << "_.in ()))" << std::endl
          << "{" << THROW_RETURN << " (" << std::endl
@@ -102,7 +102,7 @@ namespace ServantSource
          << C << "_Context::connect_" << p << " (" << std::endl;
       T (e); os << "Consumer_ptr c" << std::endl
          << ENV_ARG_DECL << ")" << std::endl
-         << ThrowSpec {ALREADY_CONNECTED}
+         << Throws {ALREADY_CONNECTED}
          << "{" << "if (CORBA::is_nil (c))" << std::endl
          << "{" << "KESTO_THROW (CORBA::BAD_PARAM ());" << std::endl
          << "}" << std::endl
@@ -119,7 +119,7 @@ namespace ServantSource
       T (e); os << "Consumer_ptr" << std::endl;
       os << C << "_Context::disconnect_" << p << " (" << std::endl
          << ENV_SINGLE_ARG_DECL << ")" << std::endl
-         << ThrowSpec {NO_CONNECTION}
+         << Throws {NO_CONNECTION}
          << "{" << "if (CORBA::is_nil (this->vanto_emits_" << p
          << "_consumer_.in ()))" << std::endl
          << "{" << THROW_RETURN << " (" << std::endl
@@ -177,7 +177,7 @@ namespace ServantSource
          << C << "_Context::connect_" << p << " (" << std::endl;
       T (u); os << "_ptr c" << std::endl
          << ENV_ARG_DECL << ")" << std::endl
-         << ThrowSpec {EXCEEDED_CONNECTION_LIMIT, INVALID_CONNECTION}
+         << Throws {EXCEEDED_CONNECTION_LIMIT, INVALID_CONNECTION}
          << "{" << "if (CORBA::is_nil (c))" << std::endl
          << "{" << THROW_RETURN << " (" << INVALID_CONNECTION << " (), 0);"
          << std::endl
@@ -201,7 +201,7 @@ namespace ServantSource
       os << C << "_Context::disconnect_" << p << " (" << std::endl
          << COOKIE << " * ck" << std::endl
          << ENV_ARG_DECL << ")" << std::endl
-         << ThrowSpec {INVALID_CONNECTION}
+         << Throws {INVALID_CONNECTION}
          << "{"; T (u); os << "_var retv;"
          << "KESTO_Active_Map_Manager_Key key;" << std::endl
          << "if (ck == 0 || ! VANTO::Map_Key_Cookie::extract (ck, key))"
@@ -257,7 +257,7 @@ namespace ServantSource
       os << C << "_Context::unsubscribe_" << p << " (" << std::endl
          << COOKIE << " *ck" << std::endl
          << ENV_ARG_DECL << ")" << std::endl
-         << ThrowSpec {INVALID_CONNECTION}
+         << Throws {INVALID_CONNECTION}
          << "{" << "KESTO_Active_Map_Manager_Key key;" << std::endl
          << "if (ck == 0 || ::VANTO::Map_Key_Cookie::extract (ck, key) == "
          << "false)" << std::endl
@@ -292,7 +292,7 @@ namespace ServantSource
          << (generic ? "_generic (" : " (") << std::endl;
       consumer (pub, generic); os << "_ptr c" << std::endl
          << ENV_ARG_DECL << ")" << std::endl
-         << ThrowSpec {EXCEEDED_CONNECTION_LIMIT}
+         << Throws {EXCEEDED_CONNECTION_LIMIT}
          << "{" << "if (CORBA::is_nil (c))" << std::endl
          << "{" << THROW_RETURN << " (CORBA::BAD_PARAM (), 0);" << std::endl
          << "}"; consumer (pub, generic); os << "_var sub =" << std::endl;
@@ -482,7 +482,7 @@ namespace ServantSource
          << C << "_Context::get_registered_consumers (" << std::endl
          << "const char *publisher_name" << std::endl
          << ENV_ARG_DECL << ")" << std::endl
-         << ThrowSpec {INVALID_NAME, INVALID_CONNECTION}
+         << Throws {INVALID_NAME, INVALID_CONNECTION}
          << "{" << "if (publisher_name == 0)" << std::endl
          << "{" << THROW_RETURN << " (" << INVALID_NAME << " (), 0);" << "}"
          << CONSUMER_DESCRIPTIONS << " *tmp = 0;"

@@ -32,11 +32,11 @@ namespace ServantSource
 
 
   std::ostream&
-  operator<< (std::ostream& os, ThrowSpec const& spec)
+  operator<< (std::ostream& os, Throws const& t)
   {
     os << Text::THROW_SPEC << std::endl << Text::SYSTEM_EXCEPTION;
 
-    for (char const* other : spec.others)
+    for (char const* other : t.others)
       os << "," << std::endl << other;
 
     return os << "))" << std::endl;

@@ -105,8 +105,8 @@ namespace ServantSource
        << "const char *name," << std::endl
        << "::CORBA::Object_ptr connection" << std::endl
        << ENV_ARG_DECL << ")" << std::endl
-       << ThrowSpec {INVALID_NAME, INVALID_CONNECTION, ALREADY_CONNECTED,
-                     EXCEEDED_CONNECTION_LIMIT}
+       << Throws {INVALID_NAME, INVALID_CONNECTION, ALREADY_CONNECTED,
+                  EXCEEDED_CONNECTION_LIMIT}
        << "{";
 
     if (upgradeable) activate (os) << CHECK_RETURN << " (0);" << std::endl;
@@ -130,8 +130,8 @@ namespace ServantSource
        << "const char *name," << std::endl
        << COOKIE << " * ck" << std::endl
        << ENV_ARG_DECL << ")" << std::endl
-       << ThrowSpec {INVALID_NAME, INVALID_CONNECTION, COOKIE_REQUIRED,
-                     NO_CONNECTION}
+       << Throws {INVALID_NAME, INVALID_CONNECTION, COOKIE_REQUIRED,
+                  NO_CONNECTION}
        << "{";
 
     if (upgradeable)
@@ -163,7 +163,7 @@ namespace ServantSource
        << "const char * emitter_name," << std::endl
        << EVENT_CONSUMER_BASE << "_ptr consumer" << std::endl
        << ENV_ARG_DECL << ")" << std::endl
-       << ThrowSpec {INVALID_NAME, ALREADY_CONNECTED, INVALID_CONNECTION}
+       << Throws {INVALID_NAME, ALREADY_CONNECTED, INVALID_CONNECTION}
        << "{";
 
     if (upgradeable) activate (os) << "KESTO_CHECK;" << std::endl;
@@ -184,8 +184,7 @@ namespace ServantSource
        << "const char *publisher_name," << std::endl
        << EVENT_CONSUMER_BASE << "_ptr subscribe" << std::endl
        << ENV_ARG_DECL << ")" << std::endl
-       << ThrowSpec {INVALID_NAME, INVALID_CONNECTION,
-                     EXCEEDED_CONNECTION_LIMIT}
+       << Throws {INVALID_NAME, INVALID_CONNECTION, EXCEEDED_CONNECTION_LIMIT}
        << "{";
 
     if (upgradeable) activate (os) << CHECK_RETURN << " (0);" << std::endl;
@@ -208,7 +207,7 @@ namespace ServantSource
        << "const char *publisher_name," << std::endl
        << COOKIE << " *ck" << std::endl
        << ENV_ARG_DECL << ")" << std::endl
-       << ThrowSpec {INVALID_NAME, INVALID_CONNECTION}
+       << Throws {INVALID_NAME, INVALID_CONNECTION}
        << "{";
 
     if (upgradeable)
@@ -240,7 +239,7 @@ namespace ServantSource
        << C << "_Servant::get_facet_executor (" << std::endl
        << "const char *name" << std::endl
        << ENV_ARG_DECL << ")" << std::endl
-       << ThrowSpec ()
+       << Throws ()
        << "{";
 
     if (upgradeable)

@@ -83,7 +83,7 @@ namespace ServantSource
       S (p); os << "::push_event (" << std::endl
          << "::Components::EventBase *ev" << std::endl
          << ENV_ARG_DECL << ")" << std::endl
-         << ThrowSpec {BAD_EVENT_TYPE}
+         << Throws {BAD_EVENT_TYPE}
          << "{"; E (p); os << "_var ev_type =" << std::endl;
       E (p); os << "::_downcast (ev);" << std::endl
          << "if (ev_type.in () != 0)" << std::endl

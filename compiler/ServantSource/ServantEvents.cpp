@@ -33,7 +33,7 @@ namespace ServantSource
          << C << "_Servant::connect_" << p << " (" << std::endl;
       belongs (e, type_name); os << "Consumer_ptr c" << std::endl
          << ENV_ARG_DECL << ")" << std::endl
-         << ThrowSpec {ALREADY_CONNECTED}
+         << Throws {ALREADY_CONNECTED}
          << "{" << "this->context_->connect_" << p << " (" << std::endl
          << "c" << std::endl
          << ENV_ARG_PARAMETER << ");" << std::endl
@@ -42,7 +42,7 @@ namespace ServantSource
       belongs (e, type_name); os << "Consumer_ptr" << std::endl
          << C << "_Servant::disconnect_" << p << " (" << std::endl
          << ENV_SINGLE_ARG_DECL << ")" << std::endl
-         << ThrowSpec {NO_CONNECTION}
+         << Throws {NO_CONNECTION}
          << "{" << "return this->context_->disconnect_" << p << " ("
          << std::endl
          << ENV_SINGLE_ARG_PARAMETER << ");" << std::endl
@@ -126,7 +126,7 @@ namespace ServantSource
          << C << "_Servant::subscribe_" << p << " (" << std::endl;
       belongs (pub, type_name); os << "Consumer_ptr c" << std::endl
          << ENV_ARG_DECL << ")" << std::endl
-         << ThrowSpec {EXCEEDED_CONNECTION_LIMIT}
+         << Throws {EXCEEDED_CONNECTION_LIMIT}
          << "{";
 
       if (upgradeable) activate () << " (0);" << std::endl;
@@ -141,7 +141,7 @@ namespace ServantSource
          << C << "_Servant::subscribe_" << p << "_generic (" << std::endl
          << EVENT_CONSUMER_BASE << "_ptr c" << std::endl
          << ENV_ARG_DECL << ")" << std::endl
-         << ThrowSpec {EXCEEDED_CONNECTION_LIMIT}
+         << Throws {EXCEEDED_CONNECTION_LIMIT}
          << "{";
 
       if (upgradeable) activate () << " (0);" << std::endl;
@@ -157,7 +157,7 @@ namespace ServantSource
          << C << "_Servant::unsubscribe_" << p << " (" << std::endl
          << COOKIE << " *ck" << std::endl
          << ENV_ARG_DECL << ")" << std::endl
-         << ThrowSpec {INVALID_CONNECTION}
+         << Throws {INVALID_CONNECTION}
          << "{";
 
       if (upgradeable)

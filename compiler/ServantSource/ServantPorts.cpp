@@ -275,7 +275,7 @@ namespace ServantSource
     belongs (u, type_name);
     os << "_ptr c" << std::endl
        << ENV_ARG_DECL << ")" << std::endl
-       << ThrowSpec {ALREADY_CONNECTED, INVALID_CONNECTION}
+       << Throws {ALREADY_CONNECTED, INVALID_CONNECTION}
        << "{" << "this->context_->connect_" << p << " (" << std::endl
        << "c" << std::endl
        << ENV_ARG_PARAMETER << ");" << std::endl
@@ -285,7 +285,7 @@ namespace ServantSource
     os << "_ptr" << std::endl
        << C << "_Servant::disconnect_" << p << " (" << std::endl
        << ENV_SINGLE_ARG_DECL << ")" << std::endl
-       << ThrowSpec {NO_CONNECTION}
+       << Throws {NO_CONNECTION}
        << "{" << "return this->context_->disconnect_" << p << " ("
        << std::endl
        << ENV_SINGLE_ARG_PARAMETER << ");" << std::endl
@@ -313,7 +313,7 @@ namespace ServantSource
     belongs (u, type_name);
     os << "_ptr c" << std::endl
        << ENV_ARG_DECL << ")" << std::endl
-       << ThrowSpec {EXCEEDED_CONNECTION_LIMIT, INVALID_CONNECTION}
+       << Throws {EXCEEDED_CONNECTION_LIMIT, INVALID_CONNECTION}
        << "{" << "return this->context_->connect_" << p << " (" << std::endl
        << "c" << std::endl
        << ENV_ARG_PARAMETER << ");" << std::endl
@@ -324,7 +324,7 @@ namespace ServantSource
        << C << "_Servant::disconnect_" << p << " (" << std::endl
        << COOKIE << " * ck" << std::endl
        << ENV_ARG_DECL << ")" << std::endl
-       << ThrowSpec {INVALID_CONNECTION}
+       << Throws {INVALID_CONNECTION}
        << "{" << "return this->context_->disconnect_" << p << " ("
        << std::endl
        << "ck" << std::endl
