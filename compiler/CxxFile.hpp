@@ -16,12 +16,42 @@
 
 namespace Output
 {
+  // The emitter of one generated C++ file: what it is built from and
+  // keeps, the stream (already filtered for C++), the command line, the
+  // export macro and the input's path (empty for standard input).
+  class CxxEmitter
+  {
+  public:
+    CxxEmitter (std::ostream& os_,
+                CommandLine const& cl,
+                std::string export_macro,
+                boost::filesystem::path const& input)
+        : os (os_), cl_ (cl), export_macro_ (export_macro), file_ (input)
+    {
+    }
+
+    virtual
+    ~CxxEmitter ()
+    {
+    }
+
+    // Writes the whole file.
+    virtual void
+    generate (Norvane::IDL2::SemanticGraph::TranslationUnit& u) = 0;
+
+  protected:
+    std::ostream& os;
+    CommandLine const& cl_;
+    std::string export_macro_;
+    boost::filesystem::path file_;
+  };
+
+
   // One generated C++ file, as the servant and executor implementation
   // generators write theirs: named (empty for an unnamed input, which
   // sends the text to standard output, as does a file that cannot be
-  // opened), filtered for C++, and written by an emitter E built from
-  // (stream, command line, export macro, input path). False when the file
-  // could not be written.
+  // opened), filtered for C++, and written by a CxxEmitter E. False when
+  // the file could not be written.
   template <typename E>
   bool
   write_cxx (Files& outputs,

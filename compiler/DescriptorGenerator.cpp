@@ -110,6 +110,40 @@ namespace
   };
 
 
+  // An empty element that names a node by its repository id,
+  // <{tag} repid="{id}"/>. T is the traverser of the node's kind N.
+  template <typename T, typename N>
+  struct RepIdElementEmitter : T, EmitterBase
+  {
+    RepIdElementEmitter (std::ostream& os, char const* tag)
+        : EmitterBase (os), tag_ (tag)
+    {
+    }
+
+    virtual void
+    traverse (N& n)
+    {
+      std::string const id (repo_id (n));
+      os << "<" << tag_ << " repid=\"" << Escaped (id) << "\"/>" << '\n';
+    }
+
+  private:
+    char const* tag_;
+  };
+
+  // The start tag of the element that describes a node: its simple name
+  // and its repository id, each on a line of its own.
+  void
+  start_description (std::ostream& os, char const* tag, SG::Nameable& n)
+  {
+    std::string const id (repo_id (n));
+
+    os << "<" << tag << '\n'
+       << "name=\"" << Escaped (simple_name (n)) << "\"" << '\n'
+       << "repid=\"" << Escaped (id) << "\">" << '\n';
+  }
+
+
   // Writes the descriptor file of each composition it is handed.
   class CompositionEmitter
     : public CIDLTraversal::CompositionTemplate<CIDLSG::Composition>
@@ -167,125 +201,98 @@ namespace
     void
     ids (std::ostream& os, CIDLSG::Composition& c);
 
+    // The features of what the composition's executors of kind Executor
+    // implement, each followed by those of its bases.
+    template <typename Executor, typename Features>
     void
-    home_features (std::ostream& os, CIDLSG::Composition& c);
-
-    void
-    component_features (std::ostream& os, CIDLSG::Composition& c);
+    features (std::ostream& os, CIDLSG::Composition& c);
 
     void
     interfaces (std::ostream& os, CIDLSG::Composition& c);
 
   private:
-    struct ComponentIdEmitter : IDL3Traversal::Component, EmitterBase
+    typedef RepIdElementEmitter<IDL3Traversal::Component, IDL3SG::Component>
+    ComponentIdEmitter;
+
+    typedef RepIdElementEmitter<IDL3Traversal::Home, IDL3SG::Home>
+    HomeIdEmitter;
+
+    typedef RepIdElementEmitter<Traversal::InterfaceTemplate<SG::Interface>,
+                                SG::Interface>
+    InterfaceIdEmitter;
+
+    // The features element of a home or component (N, walked by T): its
+    // bases' ids, what contents adds, then the element of each base.
+    template <typename T, typename N>
+    struct FeaturesEmitter : T, EmitterBase
     {
-      explicit
-      ComponentIdEmitter (std::ostream& os)
-          : EmitterBase (os)
+      FeaturesEmitter (std::ostream& os,
+                       char const* tag,
+                       char const* inherits_tag)
+          : EmitterBase (os), tag_ (tag), inherits_tag_ (inherits_tag)
       {
       }
 
       virtual void
-      traverse (IDL3SG::Component& c)
+      traverse (N& n)
       {
-        std::string const id (repo_id (c));
-        os << "<componentrepid repid=\"" << Escaped (id) << "\"/>" << '\n';
-      }
-    };
+        start_description (os, tag_, n);
 
-    struct HomeIdEmitter : IDL3Traversal::Home, EmitterBase
-    {
-      explicit
-      HomeIdEmitter (std::ostream& os)
-          : EmitterBase (os)
-      {
+        {
+          Traversal::Inherits inherits;
+          RepIdElementEmitter<T, N> base (os, inherits_tag_);
+          inherits.node_traverser (base);
+
+          T::inherits (n, inherits);
+        }
+
+        contents (n);
+
+        os << "</" << tag_ << ">" << '\n'
+           << '\n';
+
+        // Only the inherits edge is wired: the base comes next.
+        T::traverse (n);
       }
 
       virtual void
-      traverse (IDL3SG::Home& h)
+      contents (N&)
       {
-        std::string const id (repo_id (h));
-        os << "<homerepid repid=\"" << Escaped (id) << "\"/>" << '\n';
       }
+
+    private:
+      char const* tag_;
+      char const* inherits_tag_;
     };
 
-    struct HomeFeaturesEmitter : IDL3Traversal::Home, EmitterBase
+    struct HomeFeaturesEmitter
+      : FeaturesEmitter<IDL3Traversal::Home, IDL3SG::Home>
     {
       explicit
       HomeFeaturesEmitter (std::ostream& os)
-          : EmitterBase (os)
+          : FeaturesEmitter<IDL3Traversal::Home, IDL3SG::Home> (
+              os, "homefeatures", "inheritshome")
       {
       }
-
-      virtual void
-      traverse (IDL3SG::Home& h)
-      {
-        std::string const id (repo_id (h));
-
-        os << "<homefeatures" << '\n'
-           << "name=\"" << Escaped (simple_name (h)) << "\"" << '\n'
-           << "repid=\"" << Escaped (id) << "\">" << '\n';
-
-        {
-          Traversal::Inherits inherits;
-          HomeInheritanceEmitter base (os);
-          inherits.node_traverser (base);
-
-          IDL3Traversal::Home::inherits (h, inherits);
-        }
-
-        os << "</homefeatures>" << '\n'
-           << '\n';
-
-        // Only the inherits edge is wired: the base home comes next.
-        IDL3Traversal::Home::traverse (h);
-      }
-
-      struct HomeInheritanceEmitter : IDL3Traversal::Home, EmitterBase
-      {
-        explicit
-        HomeInheritanceEmitter (std::ostream& os)
-            : EmitterBase (os)
-        {
-        }
-
-        virtual void
-        traverse (IDL3SG::Home& h)
-        {
-          std::string const id (repo_id (h));
-          os << "<inheritshome repid=\"" << Escaped (id) << "\"/>" << '\n';
-        }
-      };
     };
 
-    struct ComponentFeaturesEmitter : IDL3Traversal::Component, EmitterBase
+    struct ComponentFeaturesEmitter
+      : FeaturesEmitter<IDL3Traversal::Component, IDL3SG::Component>
     {
       explicit
       ComponentFeaturesEmitter (std::ostream& os)
-          : EmitterBase (os)
+          : FeaturesEmitter<IDL3Traversal::Component, IDL3SG::Component> (
+              os, "componentfeatures", "inheritscomponent")
       {
       }
 
+      // The supported interfaces' ids and the ports.
       virtual void
-      traverse (IDL3SG::Component& c)
+      contents (IDL3SG::Component& c)
       {
-        std::string const id (repo_id (c));
-
-        os << "<componentfeatures" << '\n'
-           << "name=\"" << Escaped (simple_name (c)) << "\"" << '\n'
-           << "repid=\"" << Escaped (id) << "\">" << '\n';
-
-        {
-          Traversal::Inherits inherits;
-          ComponentInheritanceEmitter base (os);
-          inherits.node_traverser (base);
-
-          IDL3Traversal::Component::inherits (c, inherits);
-        }
-
         {
           Traversal::Supports supports;
-          ComponentSupportsEmitter supported (os);
+          InterfaceIdEmitter supported (os, "supportsinterface");
           supports.node_traverser (supported);
 
           IDL3Traversal::Component::supports (c, supports);
@@ -301,48 +308,8 @@ namespace
           names (c, defines);
         }
 
-        os << "</ports>" << '\n'
-           << "</componentfeatures>" << '\n'
-           << '\n';
-
-        // Only the inherits edge is wired: the base component comes next.
-        IDL3Traversal::Component::traverse (c);
+        os << "</ports>" << '\n';
       }
-
-      struct ComponentInheritanceEmitter : IDL3Traversal::Component, EmitterBase
-      {
-        explicit
-        ComponentInheritanceEmitter (std::ostream& os)
-            : EmitterBase (os)
-        {
-        }
-
-        virtual void
-        traverse (IDL3SG::Component& c)
-        {
-          std::string const id (repo_id (c));
-          os << "<inheritscomponent repid=\"" << Escaped (id) << "\"/>"
-             << '\n';
-        }
-      };
-
-      struct ComponentSupportsEmitter
-        : Traversal::InterfaceTemplate<SG::Interface>, EmitterBase
-      {
-        explicit
-        ComponentSupportsEmitter (std::ostream& os)
-            : EmitterBase (os)
-        {
-        }
-
-        virtual void
-        traverse (SG::Interface& i)
-        {
-          std::string const id (repo_id (i));
-          os << "<supportsinterface repid=\"" << Escaped (id) << "\"/>"
-             << '\n';
-        }
-      };
 
       // One element per port; provides ports are tagged 1, 2, ... in
       // declaration order.
@@ -468,15 +435,11 @@ namespace
       {
         if (!seen_.insert (&i).second) return;
 
-        std::string const id (repo_id (i));
-
-        os << "<interface" << '\n'
-           << "name=\"" << Escaped (simple_name (i)) << "\"" << '\n'
-           << "repid=\"" << Escaped (id) << "\">" << '\n';
+        start_description (os, "interface", i);
 
         {
           Traversal::Inherits inherits;
-          InterfaceInheritanceEmitter base (os);
+          InterfaceIdEmitter base (os, "inheritsinterface");
           inherits.node_traverser (base);
 
           Traversal::InterfaceTemplate<SG::UnconstrainedInterface>::inherits (
@@ -488,24 +451,6 @@ namespace
 
         Traversal::InterfaceTemplate<SG::UnconstrainedInterface>::traverse (i);
       }
-
-      struct InterfaceInheritanceEmitter
-        : Traversal::InterfaceTemplate<SG::Interface>, EmitterBase
-      {
-        explicit
-        InterfaceInheritanceEmitter (std::ostream& os)
-            : EmitterBase (os)
-        {
-        }
-
-        virtual void
-        traverse (SG::Interface& i)
-        {
-          std::string const id (repo_id (i));
-          os << "<inheritsinterface repid=\"" << Escaped (id) << "\"/>"
-             << '\n';
-        }
-      };
 
     private:
       // Looked up only, never iterated: the order of the output does not
@@ -540,8 +485,9 @@ namespace
        << "<configurationcomplete set=\"true\"/>" << '\n'
        << '\n';
 
-    home_features (os, c);
-    component_features (os, c);
+    features<CIDLTraversal::HomeExecutor, HomeFeaturesEmitter> (os, c);
+    features<CIDLTraversal::ComponentExecutor, ComponentFeaturesEmitter> (
+      os, c);
     interfaces (os, c);
 
     os << "</corbacomponent>" << '\n';
@@ -554,8 +500,8 @@ namespace
     CIDLTraversal::ComponentExecutor component_executor;
     CIDLTraversal::HomeExecutor home_executor;
     CIDLTraversal::Implements implements;
-    ComponentIdEmitter component (os);
-    HomeIdEmitter home (os);
+    ComponentIdEmitter component (os, "componentrepid");
+    HomeIdEmitter home (os, "homerepid");
 
     defines.node_traverser (component_executor);
     defines.node_traverser (home_executor);
@@ -567,38 +513,21 @@ namespace
     names (c, defines);
   }
 
+  template <typename Executor, typename Features>
   void CompositionEmitter::
-  home_features (std::ostream& os, CIDLSG::Composition& c)
+  features (std::ostream& os, CIDLSG::Composition& c)
   {
     Traversal::Defines defines;
-    CIDLTraversal::HomeExecutor home_executor;
+    Executor executor;
     CIDLTraversal::Implements implements;
-    HomeFeaturesEmitter home (os);
+    Features features (os);
     Traversal::Inherits inherits;
 
-    defines.node_traverser (home_executor);
-    home_executor.edge_traverser (implements);
-    implements.node_traverser (home);
-    home.edge_traverser (inherits);
-    inherits.node_traverser (home);
-
-    names (c, defines);
-  }
-
-  void CompositionEmitter::
-  component_features (std::ostream& os, CIDLSG::Composition& c)
-  {
-    Traversal::Defines defines;
-    CIDLTraversal::ComponentExecutor component_executor;
-    CIDLTraversal::Implements implements;
-    ComponentFeaturesEmitter component (os);
-    Traversal::Inherits inherits;
-
-    defines.node_traverser (component_executor);
-    component_executor.edge_traverser (implements);
-    implements.node_traverser (component);
-    component.edge_traverser (inherits);
-    inherits.node_traverser (component);
+    defines.node_traverser (executor);
+    executor.edge_traverser (implements);
+    implements.node_traverser (features);
+    features.edge_traverser (inherits);
+    inherits.node_traverser (features);
 
     names (c, defines);
   }

@@ -31,20 +31,6 @@ namespace
   }
 }
 
-ServantHeaderEmitter::
-ServantHeaderEmitter (std::ostream& os_,
-                      CommandLine const& cl,
-                      std::string export_macro,
-                      boost::filesystem::path const& input)
-    : os (os_), cl_ (cl), export_macro_ (export_macro), file_ (input)
-{
-}
-
-ServantHeaderEmitter::
-~ServantHeaderEmitter ()
-{
-}
-
 std::string ServantHeaderEmitter::
 guard () const
 {

@@ -14,68 +14,40 @@ namespace ExecImplHeader
     // The facet executor classes of the component's provides ports,
     // those of its bases first.
     {
-      WithBases<TR3::Component> component;
-      TR::Defines defines;
       TR3::PortTemplate<SG3::Provider> provider;
       TR::Belongs belongs;
       FacetEmitter facet (ctx);
 
       belongs.node_traverser (facet);
       provider.edge_traverser (belongs);
-      defines.node_traverser (provider);
-      component.edge_traverser (defines);
 
-      component.traverse (c);
+      walk_with_bases<TR3::Component, TR::Defines> (c, provider);
     }
 
-    os << "class " << ctx.export_macro () << " " << c.name () << "_exec_i"
-       << "\n"
-       << ": public virtual " << exec_.name () << "," << "\n"
-       << "public virtual LUMO_Local_RefCounted_Object" << "\n"
-       << "{"
-       << "public:" << "\n"
-       << c.name () << "_exec_i (void);"
-       << "virtual ~" << c.name () << "_exec_i (void);" << "\n";
+    class_head (ctx, c.name ().str (), exec_.name ().str ());
 
     os << "// Supported or inherited operations." << "\n"
        << "\n";
     {
-      WithBases<TR3::Component> component;
-      TR::Supports supports;
       MemberDeclarers members (ctx);
-
-      supports.node_traverser (members.interface);
-      component.edge_traverser (supports);
-
-      component.traverse (c);
+      walk_with_bases<TR3::Component, TR::Supports> (c, members.interface);
     }
 
     os << "// Attribute operations." << "\n"
        << "\n";
     {
-      WithBases<TR3::Component> component;
-      TR::Defines defines;
       AttributeEmitter attribute (ctx);
       ReadOnlyAttributeEmitter read_only_attribute (ctx);
 
-      defines.node_traverser (attribute);
-      defines.node_traverser (read_only_attribute);
-      component.edge_traverser (defines);
-
-      component.traverse (c);
+      walk_with_bases<TR3::Component, TR::Defines> (
+        c, attribute, read_only_attribute);
     }
 
     os << "// Port operations." << "\n"
        << "\n";
     {
-      WithBases<TR3::Component> component;
-      TR::Defines defines;
       ExecPortsEmitter ports (ctx);
-
-      defines.node_traverser (ports);
-      component.edge_traverser (defines);
-
-      component.traverse (c);
+      walk_with_bases<TR3::Component, TR::Defines> (c, ports);
     }
 
     os << "// Operations from Components::SessionComponent" << "\n"

@@ -24,6 +24,8 @@
 #include "Literals.hpp"
 #include "TypeNameEmitter.hpp"
 
+#include "ExecImpl/Printers.hpp"
+
 namespace ExecImplHeader
 {
   namespace SG = Norvane::IDL2::SemanticGraph;
@@ -95,60 +97,13 @@ namespace ExecImplHeader
   };
 
 
-  // Type names, for the parts of a signature that are no C++ type of the
-  // IDL type itself.
-  //
-  struct TypeNameEmitter : TR::Type
-  {
-    TypeNameEmitter (std::ostream& os_)
-        : os (os_)
-    {
-    }
-
-    virtual void
-    traverse (SG::Type& t)
-    {
-      os << t.scoped_name ();
-    }
-
-  private:
-    std::ostream& os;
-  };
-
-  struct SimpleTypeNameEmitter : TR::Type
-  {
-    SimpleTypeNameEmitter (std::ostream& os_)
-        : os (os_)
-    {
-    }
-
-    virtual void
-    traverse (SG::Type& t)
-    {
-      os << t.name ();
-    }
-
-  private:
-    std::ostream& os;
-  };
-
-  // The scope around the type; nothing at file level.
-  struct EnclosingTypeNameEmitter : TR::Type
-  {
-    EnclosingTypeNameEmitter (std::ostream& os_)
-        : os (os_)
-    {
-    }
-
-    virtual void
-    traverse (SG::Type& t)
-    {
-      os << t.scoped_name ().scope_name ();
-    }
-
-  private:
-    std::ostream& os;
-  };
+  // The name printers and walks shared with the executor implementation
+  // source.
+  using ExecImpl::TypeNameEmitter;
+  using ExecImpl::SimpleTypeNameEmitter;
+  using ExecImpl::EnclosingTypeNameEmitter;
+  using ExecImpl::InterfaceEmitter;
+  using ExecImpl::walk_with_bases;
 
 
   // Declarations of operations and attributes.
@@ -173,74 +128,83 @@ namespace ExecImplHeader
     std::ostream& os;
   };
 
-  typedef ParameterEmitter<SG::InParameter> InParameterEmitter;
-  typedef ParameterEmitter<SG::InOutParameter> InOutParameterEmitter;
-  typedef ParameterEmitter<SG::OutParameter> OutParameterEmitter;
-
   // The argument and return printers of an operation, wired into the
   // operation traverser o: parameters, return type and raised exceptions.
-  struct OperationWiring
+  typedef ExecImpl::OperationWiring<ParameterEmitter> OperationWiring;
+
+  // The declaration of an operation of kind T (an operation, a factory, a
+  // finder) but its name and its result, which are the kind's own.
+  template <typename T>
+  struct SignatureDeclaration : TR::OperationTemplate<T>, EmitterBase
   {
-    OperationWiring (std::ostream& os, TR::NodeDispatcher& o)
-        : in_param (os),
-          inout_param (os),
-          out_param (os),
-          in_type (os),
-          inout_type (os),
-          out_type (os),
-          return_type (os),
-          exception_name (os)
-    {
-      in_belongs.node_traverser (in_type);
-      inout_belongs.node_traverser (inout_type);
-      out_belongs.node_traverser (out_type);
-
-      in_param.edge_traverser (in_belongs);
-      inout_param.edge_traverser (inout_belongs);
-      out_param.edge_traverser (out_belongs);
-
-      receives.node_traverser (in_param);
-      receives.node_traverser (inout_param);
-      receives.node_traverser (out_param);
-
-      returns.node_traverser (return_type);
-      raises.node_traverser (exception_name);
-
-      o.edge_traverser (receives);
-      o.edge_traverser (returns);
-      o.edge_traverser (raises);
-    }
-
-    InParameterEmitter in_param;
-    InOutParameterEmitter inout_param;
-    OutParameterEmitter out_param;
-
-    INArgTypeNameEmitter in_type;
-    INOUTArgTypeNameEmitter inout_type;
-    OUTArgTypeNameEmitter out_type;
-    ReturnTypeNameEmitter return_type;
-    TypeNameEmitter exception_name;
-
-    TR::Belongs in_belongs;
-    TR::Belongs inout_belongs;
-    TR::Belongs out_belongs;
-
-    TR::Receives receives;
-    TR::Belongs returns;  // takes the Returns edge, a kind of Belongs
-    TR::Raises raises;
-  };
-
-  struct OperationEmitter : TR::OperationTemplate<SG::Operation>, EmitterBase
-  {
-    OperationEmitter (Context& c)
+    SignatureDeclaration (Context& c)
         : EmitterBase (c)
     {
     }
 
     virtual void
-    pre (SG::Operation&)
+    pre (T&)
     {
       os << "virtual ";
+    }
+
+    virtual void
+    receives_pre (T&)
+    {
+      os << " (" << "\n";
+    }
+
+    virtual void
+    receives_post (T&)
+    {
+      os << "\n" << STRS[ENV_ARG_DECL_WITH_DEFAULTS] << ")" << "\n";
+    }
+
+    virtual void
+    receives_none (T&)
+    {
+      os << " (" << "\n"
+         << STRS[ENV_SNGL_ARG_DECL_WITH_DEFAULTS] << ")" << "\n";
+    }
+
+    virtual void
+    raises_pre (T&)
+    {
+      os << STRS[EXCP_START] << "\n"
+         << STRS[EXCP_SYS] << "," << "\n";
+    }
+
+    virtual void
+    raises_post (T&)
+    {
+      os << "))";
+    }
+
+    virtual void
+    raises_none (T&)
+    {
+      os << STRS[EXCP_SNGL];
+    }
+
+    virtual void
+    post (T&)
+    {
+      os << ";" << "\n";
+    }
+
+    virtual void
+    comma (T&)
+    {
+      os << "," << "\n";
+    }
+  };
+
+  // An operation; its result comes through the OperationWiring.
+  struct OperationEmitter : SignatureDeclaration<SG::Operation>
+  {
+    OperationEmitter (Context& c)
+        : SignatureDeclaration<SG::Operation> (c)
+    {
     }
 
     virtual void
@@ -248,57 +212,21 @@ namespace ExecImplHeader
     {
       os << "\n" << o.name ();
     }
-
-    virtual void
-    receives_pre (SG::Operation&)
-    {
-      os << " (" << "\n";
-    }
-
-    virtual void
-    receives_post (SG::Operation&)
-    {
-      os << "\n" << STRS[ENV_ARG_DECL_WITH_DEFAULTS] << ")" << "\n";
-    }
-
-    virtual void
-    receives_none (SG::Operation&)
-    {
-      os << " (" << "\n"
-         << STRS[ENV_SNGL_ARG_DECL_WITH_DEFAULTS] << ")" << "\n";
-    }
-
-    virtual void
-    raises_pre (SG::Operation&)
-    {
-      os << STRS[EXCP_START] << "\n"
-         << STRS[EXCP_SYS] << "," << "\n";
-    }
-
-    virtual void
-    raises_post (SG::Operation&)
-    {
-      os << "))";
-    }
-
-    virtual void
-    raises_none (SG::Operation&)
-    {
-      os << STRS[EXCP_SNGL];
-    }
-
-    virtual void
-    post (SG::Operation&)
-    {
-      os << ";" << "\n";
-    }
-
-    virtual void
-    comma (SG::Operation&)
-    {
-      os << "," << "\n";
-    }
   };
+
+  // The accessor of attribute a, written through the attribute's traverser
+  // t: the return type comes from the printer behind return_type.
+  template <typename A, typename T>
+  void
+  get_declaration (std::ostream& os, A& a, T& t, TR::Belongs& return_type)
+  {
+    os << "virtual ";
+    t.belongs (a, return_type);
+    os << "\n"
+       << a.name () << " (" << "\n"
+       << STRS[ENV_SNGL_ARG_DECL_WITH_DEFAULTS] << ")" << "\n"
+       << STRS[EXCP_SNGL] << ";" << "\n";
+  }
 
   // The accessor alone.
   struct ReadOnlyAttributeEmitter : TR::ReadAttribute, EmitterBase
@@ -312,12 +240,7 @@ namespace ExecImplHeader
     virtual void
     traverse (SG::ReadAttribute& a)
     {
-      os << "virtual ";
-      belongs (a, return_belongs_);
-      os << "\n"
-         << a.name () << " (" << "\n"
-         << STRS[ENV_SNGL_ARG_DECL_WITH_DEFAULTS] << ")" << "\n"
-         << STRS[EXCP_SNGL] << ";" << "\n";
+      get_declaration (os, a, *this, return_belongs_);
     }
 
   private:
@@ -339,12 +262,7 @@ namespace ExecImplHeader
     virtual void
     traverse (SG::ReadWriteAttribute& a)
     {
-      os << "virtual ";
-      belongs (a, return_belongs_);
-      os << "\n"
-         << a.name () << " (" << "\n"
-         << STRS[ENV_SNGL_ARG_DECL_WITH_DEFAULTS] << ")" << "\n"
-         << STRS[EXCP_SNGL] << ";" << "\n";
+      get_declaration (os, a, *this, return_belongs_);
 
       os << "virtual void" << "\n"
          << a.name () << " (" << "\n";
@@ -361,35 +279,12 @@ namespace ExecImplHeader
     TR::Belongs return_belongs_;
   };
 
-  // The members of each unconstrained interface reached, once each, its
-  // bases first.
-  struct InterfaceEmitter
-    : TR::InterfaceTemplate<SG::UnconstrainedInterface>, EmitterBase
-  {
-    InterfaceEmitter (Context& c)
-        : EmitterBase (c)
-    {
-    }
-
-    virtual void
-    traverse (SG::UnconstrainedInterface& i)
-    {
-      if (!entered_.insert (&i).second) return;
-
-      TR::InterfaceTemplate<SG::UnconstrainedInterface>::traverse (i);
-    }
-
-  private:
-    std::set<SG::UnconstrainedInterface const*> entered_;
-  };
-
   // An interface walker with the attribute and operation declarers behind
   // its Defines edges and itself behind its Inherits edges.
   struct MemberDeclarers
   {
     MemberDeclarers (Context& c)
-        : interface (c),
-          attribute (c),
+        : attribute (c),
           read_only_attribute (c),
           operation (c),
           operation_wiring (c.os (), operation)
@@ -468,21 +363,6 @@ namespace ExecImplHeader
     TR::Belongs enclosing_belongs_;
     TR::Belongs simple_belongs_;
     TR::Belongs belongs_;
-  };
-
-  // A walk of a component or home and of its bases, the most basic first,
-  // with the given edge traversers.
-  template <typename T>
-  struct WithBases : T
-  {
-    WithBases ()
-    {
-      inherits_.node_traverser (*this);
-      this->edge_traverser (inherits_);
-    }
-
-  private:
-    TR::Inherits inherits_;
   };
 }
 

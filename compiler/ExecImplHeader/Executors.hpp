@@ -5,6 +5,8 @@
 // component executor that needs them, and the home executor with the
 // entry function that creates it.
 
+#include <string>
+
 #include "Norvane/IDL2/SemanticGraph/Interface.hpp"
 #include "Norvane/IDL3/SemanticGraph/Component.hpp"
 #include "Norvane/IDL3/SemanticGraph/Home.hpp"
@@ -19,6 +21,11 @@
 namespace ExecImplHeader
 {
   namespace SGC = Norvane::CIDL::SemanticGraph;
+
+  // The head of the executor class {name}_exec_i, derived from base, with
+  // its constructor and destructor.
+  void
+  class_head (Context& ctx, std::string const& name, std::string const& base);
 
   // {I}_exec_i of a facet interface, once in each composition namespace.
   struct FacetEmitter

@@ -1,7 +1,22 @@
 #include "ExecImplHeader/Executors.hpp"
 
+#include <sstream>
+
 namespace ExecImplHeader
 {
+  void
+  class_head (Context& ctx, std::string const& name, std::string const& base)
+  {
+    ctx.os () << "class " << ctx.export_macro () << " " << name << "_exec_i"
+              << "\n"
+              << ": public virtual " << base << "," << "\n"
+              << "public virtual LUMO_Local_RefCounted_Object" << "\n"
+              << "{"
+              << "public:" << "\n"
+              << name << "_exec_i (void);"
+              << "virtual ~" << name << "_exec_i (void);" << "\n";
+  }
+
   FacetEmitter::
   FacetEmitter (Context& c)
       : EmitterBase (c)
@@ -13,16 +28,12 @@ namespace ExecImplHeader
   {
     if (!ctx.facets ().insert (&i).second) return;
 
-    os << "class " << ctx.export_macro () << " " << i.name () << "_exec_i"
-       << "\n"
-       << ": public virtual " << i.scoped_name ().scope_name ()
-       << "::CCM_" << i.name () << "," << "\n"
-       << "public virtual LUMO_Local_RefCounted_Object" << "\n"
-       << "{"
-       << "public:" << "\n"
-       << i.name () << "_exec_i (void);"
-       << "virtual ~" << i.name () << "_exec_i (void);" << "\n"
-       << "// Operations from " << i.scoped_name () << "\n"
+    std::ostringstream base;
+    base << i.scoped_name ().scope_name () << "::CCM_" << i.name ();
+
+    class_head (ctx, i.name ().str (), base.str ());
+
+    os << "// Operations from " << i.scoped_name () << "\n"
        << "\n";
 
     MemberDeclarers members (ctx);

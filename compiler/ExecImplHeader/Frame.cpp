@@ -62,63 +62,41 @@ namespace
     }
   };
 
-  struct ComponentExecutorEmitter : TRC::ComponentExecutor, EmitterBase
+  // Hands what an executor (of kind N, walked by X) implements to a class
+  // emitter E built for the executor.
+  template <typename X, typename N, typename E>
+  struct ExecutorEmitter : X, EmitterBase
   {
-    ComponentExecutorEmitter (Context& c)
+    ExecutorEmitter (Context& c)
         : EmitterBase (c)
     {
     }
 
     virtual void
-    implements (SGC::ComponentExecutor& e)
+    implements (N& e)
     {
-      TRC::ComponentExecutor executor;
+      X executor;
       TRC::Implements implements;
-      ComponentExecImplEmitter component (ctx, e);
+      E emitter (ctx, e);
 
-      implements.node_traverser (component);
+      implements.node_traverser (emitter);
       executor.edge_traverser (implements);
 
       executor.traverse (e);
     }
   };
 
-  struct HomeExecutorEmitter : TRC::HomeExecutor, EmitterBase
-  {
-    HomeExecutorEmitter (Context& c)
-        : EmitterBase (c)
-    {
-    }
+  typedef ExecutorEmitter<TRC::ComponentExecutor,
+                          SGC::ComponentExecutor,
+                          ComponentExecImplEmitter>
+  ComponentExecutorEmitter;
 
-    virtual void
-    implements (SGC::HomeExecutor& e)
-    {
-      TRC::HomeExecutor executor;
-      TRC::Implements implements;
-      HomeExecImplEmitter home (ctx, e);
-
-      implements.node_traverser (home);
-      executor.edge_traverser (implements);
-
-      executor.traverse (e);
-    }
-  };
+  typedef ExecutorEmitter<TRC::HomeExecutor,
+                          SGC::HomeExecutor,
+                          HomeExecImplEmitter>
+  HomeExecutorEmitter;
 }
 
-
-ExecImplHeaderEmitter::
-ExecImplHeaderEmitter (std::ostream& os_,
-                       CommandLine const& cl,
-                       std::string export_macro,
-                       boost::filesystem::path const& input)
-    : os (os_), cl_ (cl), export_macro_ (export_macro), file_ (input)
-{
-}
-
-ExecImplHeaderEmitter::
-~ExecImplHeaderEmitter ()
-{
-}
 
 std::string ExecImplHeaderEmitter::
 guard () const

@@ -30,80 +30,30 @@ namespace ExecImplHeader
     // A factory or finder: it creates or finds a component, whatever its
     // declared result.
     template <typename T>
-    struct HomeCreatorEmitter : TR::OperationTemplate<T>, EmitterBase
+    struct HomeCreatorEmitter : SignatureDeclaration<T>
     {
       HomeCreatorEmitter (Context& c, bool finder)
-          : EmitterBase (c), finder_ (finder)
+          : SignatureDeclaration<T> (c), finder_ (finder)
       {
-      }
-
-      virtual void
-      pre (T&)
-      {
-        os << "virtual ";
       }
 
       virtual void
       returns (T&)
       {
-        os << STRS[COMP_EC] << "_ptr" << "\n";
+        this->os << STRS[COMP_EC] << "_ptr" << "\n";
       }
 
       virtual void
       name (T& o)
       {
-        os << o.name ();
+        this->os << o.name ();
       }
 
       virtual void
-      receives_pre (T&)
+      post (T& o)
       {
-        os << " (" << "\n";
-      }
-
-      virtual void
-      receives_post (T&)
-      {
-        os << "\n" << STRS[ENV_ARG_DECL_WITH_DEFAULTS] << ")" << "\n";
-      }
-
-      virtual void
-      receives_none (T&)
-      {
-        os << " (" << "\n"
-           << STRS[ENV_SNGL_ARG_DECL_WITH_DEFAULTS] << ")" << "\n";
-      }
-
-      virtual void
-      raises_pre (T&)
-      {
-        os << STRS[EXCP_START] << "\n"
-           << STRS[EXCP_SYS] << "," << "\n";
-      }
-
-      virtual void
-      raises_post (T&)
-      {
-        os << "))";
-      }
-
-      virtual void
-      raises_none (T&)
-      {
-        os << STRS[EXCP_SNGL];
-      }
-
-      virtual void
-      post (T&)
-      {
-        os << ";" << "\n";
-        if (finder_) os << "\n";
-      }
-
-      virtual void
-      comma (T&)
-      {
-        os << "," << "\n";
+        SignatureDeclaration<T>::post (o);
+        if (finder_) this->os << "\n";
       }
 
     private:
@@ -136,72 +86,43 @@ namespace ExecImplHeader
   void HomeExecImplEmitter::
   pre (SG3::Home& h)
   {
-    os << "class " << ctx.export_macro () << " " << h.name () << "_exec_i"
-       << "\n"
-       << ": public virtual " << exec_.name () << "," << "\n"
-       << "public virtual LUMO_Local_RefCounted_Object" << "\n"
-       << "{"
-       << "public:" << "\n"
-       << h.name () << "_exec_i (void);"
-       << "virtual ~" << h.name () << "_exec_i (void);" << "\n";
+    class_head (ctx, h.name ().str (), exec_.name ().str ());
 
     os << "// Supported or inherited operations." << "\n"
        << "\n";
     {
-      WithBases<TR3::Home> home;
-      TR::Supports supports;
       MemberDeclarers members (ctx);
-
-      supports.node_traverser (members.interface);
-      home.edge_traverser (supports);
-
-      home.traverse (h);
+      walk_with_bases<TR3::Home, TR::Supports> (h, members.interface);
     }
 
     os << "// Home operations." << "\n"
        << "\n";
     {
-      WithBases<TR3::Home> home;
-      TR::Defines defines;
       HomeOperationEmitter operation (ctx);
       OperationWiring wiring (ctx.os (), operation);
 
-      defines.node_traverser (operation);
-      home.edge_traverser (defines);
-
-      home.traverse (h);
+      walk_with_bases<TR3::Home, TR::Defines> (h, operation);
     }
 
     os << "// Factory and finder operations." << "\n"
        << "\n";
     {
-      WithBases<TR3::Home> home;
-      TR::Defines defines;
       FactoryOperationEmitter factory (ctx);
       FinderOperationEmitter finder (ctx);
       OperationWiring factory_wiring (ctx.os (), factory);
       OperationWiring finder_wiring (ctx.os (), finder);
 
-      defines.node_traverser (factory);
-      defines.node_traverser (finder);
-      home.edge_traverser (defines);
-
-      home.traverse (h);
+      walk_with_bases<TR3::Home, TR::Defines> (h, factory, finder);
     }
 
     os << "// Attribute operations." << "\n"
        << "\n";
     {
-      WithBases<TR3::Home> home;
-      TR::Defines defines;
       AttributeEmitter attribute (ctx);
       ReadOnlyAttributeEmitter read_only_attribute (ctx);
 
-      defines.node_traverser (attribute);
-      defines.node_traverser (read_only_attribute);
-      home.edge_traverser (defines);
-
-      home.traverse (h);
+      walk_with_bases<TR3::Home, TR::Defines> (
+        h, attribute, read_only_attribute);
     }
 
     os << "// Implicit operations." << "\n"

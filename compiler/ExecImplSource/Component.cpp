@@ -20,67 +20,40 @@ namespace ExecImplSource
     // The facet executors of the provides ports of the component and its
     // bases, the bases' first.
     {
-      WithBases<TR3::Component> component;
-      TR::Defines defines;
       TR3::PortTemplate<SG3::Provider> provider;
       TR::Belongs belongs;
       FacetEmitter facet (ctx);
 
       belongs.node_traverser (facet);
       provider.edge_traverser (belongs);
-      defines.node_traverser (provider);
-      component.edge_traverser (defines);
 
-      component.traverse (c);
+      walk_with_bases<TR3::Component, TR::Defines> (c, provider);
     }
 
-    class_banner (os, "Component", name);
-
-    os << name << "_exec_i::" << name << "_exec_i (void)" << "\n"
-       << "{" << "}";
-
-    os << name << "_exec_i::~" << name << "_exec_i (void)" << "\n"
-       << "{" << "}";
+    class_head (os, "Component", name);
 
     os << "// Supported or inherited operations." << "\n"
        << "\n";
     {
-      WithBases<TR3::Component> component;
-      TR::Supports supports;
       MemberStubs<SG3::Component> members (ctx, c);
-
-      supports.node_traverser (members.interface);
-      component.edge_traverser (supports);
-
-      component.traverse (c);
+      walk_with_bases<TR3::Component, TR::Supports> (c, members.interface);
     }
 
     os << "// Attribute operations." << "\n"
        << "\n";
     {
-      WithBases<TR3::Component> component;
-      TR::Defines defines;
       AttributeEmitter<SG3::Component> attribute (ctx, c);
       ReadOnlyAttributeEmitter<SG3::Component> read_only_attribute (ctx, c);
 
-      defines.node_traverser (attribute);
-      defines.node_traverser (read_only_attribute);
-      component.edge_traverser (defines);
-
-      component.traverse (c);
+      walk_with_bases<TR3::Component, TR::Defines> (
+        c, attribute, read_only_attribute);
     }
 
     os << "// Port operations." << "\n"
        << "\n";
     {
-      WithBases<TR3::Component> component;
-      TR::Defines defines;
       ExecPortsEmitter ports (ctx, c);
-
-      defines.node_traverser (ports);
-      component.edge_traverser (defines);
-
-      component.traverse (c);
+      walk_with_bases<TR3::Component, TR::Defines> (c, ports);
     }
 
     os << "// Operations from Components::SessionComponent" << "\n"

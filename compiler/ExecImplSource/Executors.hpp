@@ -48,24 +48,10 @@ namespace ExecImplSource
     post (SG3::Home& h);
   };
 
-  // The class banner of the definitions of one executor class.
+  // The class banner of the definitions of one executor class, then its
+  // constructor and destructor.
   void
-  class_banner (std::ostream& os, char const* kind, std::string const& name);
-
-  // A walk of a component or home and of its bases, the most basic first,
-  // with the edge traversers given to it afterwards.
-  template <typename T>
-  struct WithBases : T
-  {
-    WithBases ()
-    {
-      inherits_.node_traverser (*this);
-      this->edge_traverser (inherits_);
-    }
-
-  private:
-    TR::Inherits inherits_;
-  };
+  class_head (std::ostream& os, char const* kind, std::string const& name);
 }
 
 #endif

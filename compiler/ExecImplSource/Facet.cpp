@@ -5,13 +5,19 @@ using StringLiterals::STRS;
 namespace ExecImplSource
 {
   void
-  class_banner (std::ostream& os, char const* kind, std::string const& name)
+  class_head (std::ostream& os, char const* kind, std::string const& name)
   {
     os << STRS[SEPARATOR] << "\n"
        << "// " << kind << " Executor Implementation Class:   " << name
        << "_exec_i" << "\n"
        << STRS[SEPARATOR] << "\n"
        << "\n";
+
+    os << name << "_exec_i::" << name << "_exec_i (void)" << "\n"
+       << "{" << "}";
+
+    os << name << "_exec_i::~" << name << "_exec_i (void)" << "\n"
+       << "{" << "}";
   }
 
   FacetEmitter::
@@ -27,13 +33,7 @@ namespace ExecImplSource
 
     std::string const name (i.name ().str ());
 
-    class_banner (os, "Facet", name);
-
-    os << name << "_exec_i::" << name << "_exec_i (void)" << "\n"
-       << "{" << "}";
-
-    os << name << "_exec_i::~" << name << "_exec_i (void)" << "\n"
-       << "{" << "}";
+    class_head (os, "Facet", name);
 
     os << "// Operations from " << i.scoped_name () << "\n"
        << "\n";

@@ -37,10 +37,10 @@ namespace ExecImplSource
     // component that the declaring home manages, whatever the result type
     // the declaration names.
     template <typename T>
-    struct HomeCreatorEmitter : TR::OperationTemplate<T>, EmitterBase
+    struct HomeCreatorEmitter : SignatureDefinition<T>
     {
       HomeCreatorEmitter (Context& c, SG3::Home& h)
-          : EmitterBase (c),
+          : SignatureDefinition<T> (c),
             enclosing_type_name_ (c.os ()),
             simple_type_name_ (c.os ()),
             home_ (h)
@@ -52,68 +52,24 @@ namespace ExecImplSource
       virtual void
       returns (T&)
       {
-        os << STRS[COMP_EC] << "_ptr" << "\n";
+        this->os << STRS[COMP_EC] << "_ptr" << "\n";
       }
 
       virtual void
       name (T& o)
       {
-        os << home_.name () << "_exec_i::" << o.name ();
-      }
-
-      virtual void
-      receives_pre (T&)
-      {
-        os << " (" << "\n";
-      }
-
-      virtual void
-      receives_post (T&)
-      {
-        os << "\n" << STRS[ENV_ARG_DECL_NOT_USED] << ")" << "\n";
-      }
-
-      virtual void
-      receives_none (T&)
-      {
-        os << " (" << "\n"
-           << STRS[ENV_SNGL_ARG_DECL_NOT_USED] << ")" << "\n";
-      }
-
-      virtual void
-      raises_pre (T&)
-      {
-        os << STRS[EXCP_START] << "\n"
-           << STRS[EXCP_SYS] << "," << "\n";
-      }
-
-      virtual void
-      raises_post (T&)
-      {
-        os << "))";
-      }
-
-      virtual void
-      raises_none (T&)
-      {
-        os << STRS[EXCP_SNGL];
+        this->os << home_.name () << "_exec_i::" << o.name ();
       }
 
       virtual void
       post (T& o)
       {
-        os << "{" << STRS[YCH] << "\n"
-           << "return ";
+        this->os << "{" << STRS[YCH] << "\n"
+                 << "return ";
         TR::OperationTemplate<T>::returns (o, enclosing_returns_);
-        os << "::CCM_";
+        this->os << "::CCM_";
         TR::OperationTemplate<T>::returns (o, simple_returns_);
-        os << "::_nil ();" << "}";
-      }
-
-      virtual void
-      comma (T&)
-      {
-        os << "," << "\n";
+        this->os << "::_nil ();" << "}";
       }
 
     private:
@@ -139,71 +95,43 @@ namespace ExecImplSource
   {
     std::string const name (h.name ().str ());
 
-    class_banner (os, "Home", name);
-
-    os << name << "_exec_i::" << name << "_exec_i (void)" << "\n"
-       << "{" << "}";
-
-    os << name << "_exec_i::~" << name << "_exec_i (void)" << "\n"
-       << "{" << "}";
+    class_head (os, "Home", name);
 
     os << "// Supported or inherited operations." << "\n"
        << "\n";
     {
-      WithBases<TR3::Home> home;
-      TR::Supports supports;
       MemberStubs<SG3::Home> members (ctx, h);
-
-      supports.node_traverser (members.interface);
-      home.edge_traverser (supports);
-
-      home.traverse (h);
+      walk_with_bases<TR3::Home, TR::Supports> (h, members.interface);
     }
 
     os << "// Home operations." << "\n"
        << "\n";
     {
-      WithBases<TR3::Home> home;
-      TR::Defines defines;
       HomeOperationEmitter operation (ctx, h);
       OperationWiring wiring (ctx.os (), operation);
 
-      defines.node_traverser (operation);
-      home.edge_traverser (defines);
-
-      home.traverse (h);
+      walk_with_bases<TR3::Home, TR::Defines> (h, operation);
     }
 
     os << "// Factory and finder operations." << "\n"
        << "\n";
     {
-      WithBases<TR3::Home> home;
-      TR::Defines defines;
       FactoryOperationEmitter factory (ctx, h);
       FinderOperationEmitter finder (ctx, h);
       OperationWiring factory_wiring (ctx.os (), factory);
       OperationWiring finder_wiring (ctx.os (), finder);
 
-      defines.node_traverser (factory);
-      defines.node_traverser (finder);
-      home.edge_traverser (defines);
-
-      home.traverse (h);
+      walk_with_bases<TR3::Home, TR::Defines> (h, factory, finder);
     }
 
     os << "// Attribute operations." << "\n"
        << "\n";
     {
-      WithBases<TR3::Home> home;
-      TR::Defines defines;
       AttributeEmitter<SG3::Home> attribute (ctx, h);
       ReadOnlyAttributeEmitter<SG3::Home> read_only_attribute (ctx, h);
 
-      defines.node_traverser (attribute);
-      defines.node_traverser (read_only_attribute);
-      home.edge_traverser (defines);
-
-      home.traverse (h);
+      walk_with_bases<TR3::Home, TR::Defines> (
+        h, attribute, read_only_attribute);
     }
 
     os << "// Implicit operations." << "\n"

@@ -4,78 +4,8 @@ using StringLiterals::STRS;
 
 namespace ExecImplSource
 {
-  // Name printers.
-  //
-  TypeNameEmitter::
-  TypeNameEmitter (std::ostream& os_)
-      : os (os_)
-  {
-  }
-
-  void TypeNameEmitter::
-  traverse (SG::Type& t)
-  {
-    os << t.scoped_name ();
-  }
-
-  SimpleTypeNameEmitter::
-  SimpleTypeNameEmitter (std::ostream& os_)
-      : os (os_)
-  {
-  }
-
-  void SimpleTypeNameEmitter::
-  traverse (SG::Type& t)
-  {
-    os << t.name ();
-  }
-
-  EnclosingTypeNameEmitter::
-  EnclosingTypeNameEmitter (std::ostream& os_)
-      : os (os_)
-  {
-  }
-
-  void EnclosingTypeNameEmitter::
-  traverse (SG::Type& t)
-  {
-    os << t.scoped_name ().scope_name ();
-  }
-
-
   // Operations.
   //
-  OperationWiring::
-  OperationWiring (std::ostream& os, TR::NodeDispatcher& o)
-      : in_param (os),
-        inout_param (os),
-        out_param (os),
-        in_type (os),
-        inout_type (os),
-        out_type (os),
-        return_type (os),
-        exception_name (os)
-  {
-    in_belongs.node_traverser (in_type);
-    inout_belongs.node_traverser (inout_type);
-    out_belongs.node_traverser (out_type);
-
-    in_param.edge_traverser (in_belongs);
-    inout_param.edge_traverser (inout_belongs);
-    out_param.edge_traverser (out_belongs);
-
-    receives.node_traverser (in_param);
-    receives.node_traverser (inout_param);
-    receives.node_traverser (out_param);
-
-    returns.node_traverser (return_type);
-    raises.node_traverser (exception_name);
-
-    o.edge_traverser (receives);
-    o.edge_traverser (returns);
-    o.edge_traverser (raises);
-  }
-
   void
   null_return (std::ostream& os, SG::Operation& o)
   {
@@ -145,22 +75,5 @@ namespace ExecImplSource
 
     os << "::_nil ();" << "\n"
        << "}";
-  }
-
-
-  // Interfaces.
-  //
-  InterfaceEmitter::
-  InterfaceEmitter (Context& c)
-      : EmitterBase (c)
-  {
-  }
-
-  void InterfaceEmitter::
-  traverse (SG::UnconstrainedInterface& i)
-  {
-    if (!entered_.insert (&i).second) return;
-
-    TR::InterfaceTemplate<SG::UnconstrainedInterface>::traverse (i);
   }
 }

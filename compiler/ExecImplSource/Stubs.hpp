@@ -26,6 +26,8 @@
 #include "Literals.hpp"
 #include "TypeNameEmitter.hpp"
 
+#include "ExecImpl/Printers.hpp"
+
 namespace ExecImplSource
 {
   namespace SG = Norvane::IDL2::SemanticGraph;
@@ -101,41 +103,13 @@ namespace ExecImplSource
   };
 
 
-  // Name printers: the scoped name of a type, its simple name, and the
-  // scoped name of its enclosing scope (nothing at file level).
-  //
-  struct TypeNameEmitter : TR::Type
-  {
-    TypeNameEmitter (std::ostream& os_);
-
-    virtual void
-    traverse (SG::Type& t);
-
-  private:
-    std::ostream& os;
-  };
-
-  struct SimpleTypeNameEmitter : TR::Type
-  {
-    SimpleTypeNameEmitter (std::ostream& os_);
-
-    virtual void
-    traverse (SG::Type& t);
-
-  private:
-    std::ostream& os;
-  };
-
-  struct EnclosingTypeNameEmitter : TR::Type
-  {
-    EnclosingTypeNameEmitter (std::ostream& os_);
-
-    virtual void
-    traverse (SG::Type& t);
-
-  private:
-    std::ostream& os;
-  };
+  // The name printers and walks shared with the executor implementation
+  // header.
+  using ExecImpl::TypeNameEmitter;
+  using ExecImpl::SimpleTypeNameEmitter;
+  using ExecImpl::EnclosingTypeNameEmitter;
+  using ExecImpl::InterfaceEmitter;
+  using ExecImpl::walk_with_bases;
 
 
   // A parameter: its type from the printer of its direction, wired behind
@@ -158,47 +132,78 @@ namespace ExecImplSource
     std::ostream& os;
   };
 
-  typedef ParameterEmitter<SG::InParameter> InParameterEmitter;
-  typedef ParameterEmitter<SG::InOutParameter> InOutParameterEmitter;
-  typedef ParameterEmitter<SG::OutParameter> OutParameterEmitter;
-
   // What an operation traverser o needs behind its edges: the parameters
   // with their argument types, the return type and the names of raised
   // exceptions.
-  struct OperationWiring
-  {
-    OperationWiring (std::ostream& os, TR::NodeDispatcher& o);
-
-    InParameterEmitter in_param;
-    InOutParameterEmitter inout_param;
-    OutParameterEmitter out_param;
-
-    INArgTypeNameEmitter in_type;
-    INOUTArgTypeNameEmitter inout_type;
-    OUTArgTypeNameEmitter out_type;
-    ReturnTypeNameEmitter return_type;
-    TypeNameEmitter exception_name;
-
-    TR::Belongs in_belongs;
-    TR::Belongs inout_belongs;
-    TR::Belongs out_belongs;
-
-    TR::Receives receives;
-    TR::Belongs returns;  // takes the Returns edge, a kind of Belongs
-    TR::Raises raises;
-  };
+  typedef ExecImpl::OperationWiring<ParameterEmitter> OperationWiring;
 
 
   // The default return statement of an operation, nothing for void.
   void
   null_return (std::ostream& os, SG::Operation& o);
 
+  // The signature of a stub for an operation of kind T (an operation, a
+  // factory, a finder) from its parameter list to its exceptions: the
+  // name, the result and the body are the kind's own.
+  template <typename T>
+  struct SignatureDefinition : TR::OperationTemplate<T>, EmitterBase
+  {
+    SignatureDefinition (Context& c)
+        : EmitterBase (c)
+    {
+    }
+
+    virtual void
+    receives_pre (T&)
+    {
+      os << " (" << "\n";
+    }
+
+    virtual void
+    receives_post (T&)
+    {
+      os << "\n" << StringLiterals::STRS[ENV_ARG_DECL_NOT_USED] << ")" << "\n";
+    }
+
+    virtual void
+    receives_none (T&)
+    {
+      os << " (" << "\n"
+         << StringLiterals::STRS[ENV_SNGL_ARG_DECL_NOT_USED] << ")" << "\n";
+    }
+
+    virtual void
+    raises_pre (T&)
+    {
+      os << StringLiterals::STRS[EXCP_START] << "\n"
+         << StringLiterals::STRS[EXCP_SYS] << "," << "\n";
+    }
+
+    virtual void
+    raises_post (T&)
+    {
+      os << "))";
+    }
+
+    virtual void
+    raises_none (T&)
+    {
+      os << StringLiterals::STRS[EXCP_SNGL];
+    }
+
+    virtual void
+    comma (T&)
+    {
+      os << "," << "\n";
+    }
+  };
+
   // An operation stub. It needs an OperationWiring.
   template <typename Owner>
-  struct OperationEmitter : TR::OperationTemplate<SG::Operation>, EmitterBase
+  struct OperationEmitter : SignatureDefinition<SG::Operation>
   {
     OperationEmitter (Context& c, Owner& owner)
-        : EmitterBase (c), owner_ (owner)
+        : SignatureDefinition<SG::Operation> (c), owner_ (owner)
     {
     }
 
@@ -209,55 +214,11 @@ namespace ExecImplSource
     }
 
     virtual void
-    receives_pre (SG::Operation&)
-    {
-      os << " (" << "\n";
-    }
-
-    virtual void
-    receives_post (SG::Operation&)
-    {
-      os << "\n" << StringLiterals::STRS[ENV_ARG_DECL_NOT_USED] << ")" << "\n";
-    }
-
-    virtual void
-    receives_none (SG::Operation&)
-    {
-      os << " (" << "\n"
-         << StringLiterals::STRS[ENV_SNGL_ARG_DECL_NOT_USED] << ")" << "\n";
-    }
-
-    virtual void
-    raises_pre (SG::Operation&)
-    {
-      os << StringLiterals::STRS[EXCP_START] << "\n"
-         << StringLiterals::STRS[EXCP_SYS] << "," << "\n";
-    }
-
-    virtual void
-    raises_post (SG::Operation&)
-    {
-      os << "))";
-    }
-
-    virtual void
-    raises_none (SG::Operation&)
-    {
-      os << StringLiterals::STRS[EXCP_SNGL];
-    }
-
-    virtual void
     post (SG::Operation& o)
     {
       os << "{" << StringLiterals::STRS[YCH] << "\n";
       null_return (os, o);
       os << "}";
-    }
-
-    virtual void
-    comma (SG::Operation&)
-    {
-      os << "," << "\n";
     }
 
   protected:
@@ -378,20 +339,6 @@ namespace ExecImplSource
     SG3::Component& component_;
   };
 
-  // Walks each unconstrained interface that reaches it once, its bases
-  // first; writes nothing itself.
-  struct InterfaceEmitter
-    : TR::InterfaceTemplate<SG::UnconstrainedInterface>, EmitterBase
-  {
-    InterfaceEmitter (Context& c);
-
-    virtual void
-    traverse (SG::UnconstrainedInterface& i);
-
-  private:
-    std::set<SG::UnconstrainedInterface const*> entered_;
-  };
-
   // An interface walker with the attribute and operation stub emitters of
   // one owner behind its Defines edges and itself behind its Inherits
   // edges.
@@ -399,8 +346,7 @@ namespace ExecImplSource
   struct MemberStubs
   {
     MemberStubs (Context& c, Owner& owner)
-        : interface (c),
-          attribute (c, owner),
+        : attribute (c, owner),
           read_only_attribute (c, owner),
           operation (c, owner),
           operation_wiring (c.os (), operation)

@@ -8,6 +8,8 @@
 
 #include "Norvane/IDL2/SemanticGraph/Interface.hpp"
 #include "Norvane/IDL2/SemanticGraph/Name.hpp"
+#include "Norvane/IDL3/SemanticGraph/Component.hpp"
+#include "Norvane/IDL3/Traversal/Component.hpp"
 
 #include "Literals.hpp"
 
@@ -15,6 +17,11 @@
 // generators' emitters, hence a namespace of their own.
 namespace ServantHeader
 {
+  namespace SG = Norvane::IDL2::SemanticGraph;
+  namespace SG3 = Norvane::IDL3::SemanticGraph;
+  namespace TR = Norvane::IDL2::Traversal;
+  namespace TR3 = Norvane::IDL3::Traversal;
+
   // What every emitter of one header shares.
   struct Context
   {

@@ -4,6 +4,7 @@
 
 #include "TypeNameEmitter.hpp"
 
+#include "ServantHeader/Connections.hpp"
 #include "ServantHeader/Facet.hpp"
 #include "ServantHeader/TypeNames.hpp"
 #include "ServantHeader/Walk.hpp"
@@ -12,11 +13,6 @@ using std::endl;
 
 namespace ServantHeader
 {
-  namespace SG = Norvane::IDL2::SemanticGraph;
-  namespace SG3 = Norvane::IDL3::SemanticGraph;
-  namespace TR = Norvane::IDL2::Traversal;
-  namespace TR3 = Norvane::IDL3::Traversal;
-
   // The ports a context serves: receptacles and event sources.
   template <typename Printer>
   class ContextPorts
@@ -41,6 +37,13 @@ namespace ServantHeader
     type (P& p)
     {
       belongs_.traverse (p.belongs ());
+    }
+
+    // The traverser behind type.
+    TR::Belongs&
+    type_traverser ()
+    {
+      return belongs_;
     }
 
   private:
@@ -123,84 +126,26 @@ namespace ServantHeader
     virtual void
     traverse (SG3::SingleUser& p)
     {
-      os << "virtual void" << endl
-         << "connect_" << p.name () << " (" << endl;
-      type (p);
-      os << "_ptr" << endl
-         << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ")" << endl;
-      throws (os, {ALREADY_CONNECTED, INVALID_CONNECTION});
-
-      os << "virtual ";
-      type (p);
-      os << "_ptr" << endl
-         << "disconnect_" << p.name () << " (" << endl
-         << lit (ENV_SINGLE_ARG_DECL_WITH_DEFAULTS) << ")" << endl;
-      throws (os, {NO_CONNECTION});
+      declare_connection (os, type_traverser (), p, "");
     }
 
     virtual void
     traverse (SG3::MultiUser& p)
     {
-      os << "virtual ::Components::Cookie *" << endl
-         << "connect_" << p.name () << " (" << endl;
-      type (p);
-      os << "_ptr" << endl
-         << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ")" << endl;
-      throws (os, {EXCEEDED_CONNECTION_LIMIT, INVALID_CONNECTION});
-
-      os << "virtual ";
-      type (p);
-      os << "_ptr" << endl
-         << "disconnect_" << p.name () << " (" << endl
-         << "::Components::Cookie * ck" << endl
-         << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ")" << endl;
-      throws (os, {INVALID_CONNECTION});
+      declare_connection (os, type_traverser (), p, "");
     }
 
     virtual void
     traverse (SG3::Emitter& p)
     {
-      os << "virtual void" << endl
-         << "connect_" << p.name () << " (" << endl;
-      type (p);
-      os << "Consumer_ptr c" << endl
-         << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ")" << endl;
-      throws (os, {ALREADY_CONNECTED});
-
-      os << "virtual ";
-      type (p);
-      os << "Consumer_ptr" << endl
-         << "disconnect_" << p.name () << " (" << endl
-         << lit (ENV_SINGLE_ARG_DECL_WITH_DEFAULTS) << ")" << endl;
-      throws (os, {NO_CONNECTION});
+      declare_connection (os, type_traverser (), p);
     }
 
     virtual void
     traverse (SG3::Publisher& p)
     {
-      os << "virtual " << lit (COOKIE) << " *" << endl
-         << "subscribe_" << p.name () << " (" << endl;
-      type (p);
-      os << "Consumer_ptr c" << endl
-         << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ")" << endl;
-      throws (os, {EXCEEDED_CONNECTION_LIMIT});
-
-      os << "// VANTO-specific." << endl
-         << lit (COOKIE) << " *" << endl
-         << "subscribe_" << p.name () << "_generic (" << endl
-         << lit (EVENT_CONSUMER_BASE) << "_ptr c" << endl
-         << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ")" << endl;
-      throws (os, {EXCEEDED_CONNECTION_LIMIT});
-
-      os << "virtual ";
-      type (p);
-      os << "Consumer_ptr" << endl
-         << "unsubscribe_" << p.name () << " (" << endl
-         << lit (COOKIE) << " *ck" << endl
-         << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ")" << endl;
-      throws (os, {INVALID_CONNECTION});
+      declare_connection (os, type_traverser (), p);
     }
-
   };
 
 

@@ -2,6 +2,7 @@
 
 #include "Norvane/IDL2/Traversal/Elements.hpp"
 
+#include "ServantHeader/Connections.hpp"
 #include "ServantHeader/Declarations.hpp"
 #include "ServantHeader/TypeNames.hpp"
 #include "ServantHeader/Walk.hpp"
@@ -10,11 +11,6 @@ using std::endl;
 
 namespace ServantHeader
 {
-  namespace SG = Norvane::IDL2::SemanticGraph;
-  namespace SG3 = Norvane::IDL3::SemanticGraph;
-  namespace TR = Norvane::IDL2::Traversal;
-  namespace TR3 = Norvane::IDL3::Traversal;
-
   // The operations of the component's skeleton for each port, with the
   // servant class of each event sink.
   class ServantEmitter::PortsEmitterPublic
@@ -39,37 +35,13 @@ namespace ServantHeader
     virtual void
     traverse (SG3::Emitter& p)
     {
-      os << "virtual void" << endl
-         << "connect_" << p.name () << " (" << endl;
-      type (p);
-      os << "Consumer_ptr c" << endl
-         << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ")" << endl;
-      throws (os, {ALREADY_CONNECTED});
-
-      os << "virtual ";
-      type (p);
-      os << "Consumer_ptr" << endl
-         << "disconnect_" << p.name () << " (" << endl
-         << lit (ENV_SINGLE_ARG_DECL_WITH_DEFAULTS) << ")" << endl;
-      throws (os, {NO_CONNECTION});
+      declare_connection (os, scoped_belongs_, p);
     }
 
     virtual void
     traverse (SG3::SingleUser& p)
     {
-      os << "virtual void" << endl
-         << "connect_" << p.name () << " (" << endl;
-      type (p);
-      os << "_ptr c" << endl
-         << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ")" << endl;
-      throws (os, {ALREADY_CONNECTED, INVALID_CONNECTION});
-
-      os << "virtual ";
-      type (p);
-      os << "_ptr" << endl
-         << "disconnect_" << p.name () << " (" << endl
-         << lit (ENV_SINGLE_ARG_DECL_WITH_DEFAULTS) << ")" << endl;
-      throws (os, {NO_CONNECTION});
+      declare_connection (os, scoped_belongs_, p, " c");
 
       os << "virtual ";
       type (p);
@@ -82,20 +54,7 @@ namespace ServantHeader
     virtual void
     traverse (SG3::MultiUser& p)
     {
-      os << "virtual ::Components::Cookie *" << endl
-         << "connect_" << p.name () << " (" << endl;
-      type (p);
-      os << "_ptr c" << endl
-         << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ")" << endl;
-      throws (os, {EXCEEDED_CONNECTION_LIMIT, INVALID_CONNECTION});
-
-      os << "virtual ";
-      type (p);
-      os << "_ptr" << endl
-         << "disconnect_" << p.name () << " (" << endl
-         << "::Components::Cookie * ck" << endl
-         << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ")" << endl;
-      throws (os, {INVALID_CONNECTION});
+      declare_connection (os, scoped_belongs_, p, " c");
 
       os << "virtual " << p.scoped_name () << "Connections *" << endl
          << "get_connections_" << p.name () << " (" << endl
@@ -106,27 +65,7 @@ namespace ServantHeader
     virtual void
     traverse (SG3::Publisher& p)
     {
-      os << "virtual " << lit (COOKIE) << " *" << endl
-         << "subscribe_" << p.name () << " (" << endl;
-      type (p);
-      os << "Consumer_ptr c" << endl
-         << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ")" << endl;
-      throws (os, {EXCEEDED_CONNECTION_LIMIT});
-
-      os << "// VANTO-specific." << endl
-         << lit (COOKIE) << " *" << endl
-         << "subscribe_" << p.name () << "_generic (" << endl
-         << lit (EVENT_CONSUMER_BASE) << "_ptr c" << endl
-         << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ")" << endl;
-      throws (os, {EXCEEDED_CONNECTION_LIMIT});
-
-      os << "virtual ";
-      type (p);
-      os << "Consumer_ptr" << endl
-         << "unsubscribe_" << p.name () << " (" << endl
-         << lit (COOKIE) << " *ck" << endl
-         << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ")" << endl;
-      throws (os, {INVALID_CONNECTION});
+      declare_connection (os, scoped_belongs_, p);
     }
 
     virtual void

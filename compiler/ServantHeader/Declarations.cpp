@@ -4,76 +4,18 @@ using std::endl;
 
 namespace ServantHeader
 {
-  namespace SG = Norvane::IDL2::SemanticGraph;
-
   // OperationEmitter
   //
   OperationEmitter::
   OperationEmitter (Context& c)
-      : EmitterBase (c)
+      : SignatureDeclaration<SG::Operation> (c)
   {
-  }
-
-  void OperationEmitter::
-  pre (SG::Operation&)
-  {
-    os << "virtual ";
   }
 
   void OperationEmitter::
   name (SG::Operation& o)
   {
     os << endl << o.name ();
-  }
-
-  void OperationEmitter::
-  receives_none (SG::Operation&)
-  {
-    os << " (" << endl << lit (ENV_SINGLE_ARG_DECL_WITH_DEFAULTS) << ")"
-       << endl;
-  }
-
-  void OperationEmitter::
-  receives_pre (SG::Operation&)
-  {
-    os << " (" << endl;
-  }
-
-  void OperationEmitter::
-  receives_post (SG::Operation&)
-  {
-    os << endl << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ")" << endl;
-  }
-
-  void OperationEmitter::
-  raises_none (SG::Operation&)
-  {
-    os << lit (THROW_SPEC_SYSTEM);
-  }
-
-  void OperationEmitter::
-  raises_pre (SG::Operation&)
-  {
-    os << lit (THROW_SPEC_OPEN) << endl << lit (SYSTEM_EXCEPTION) << ","
-       << endl;
-  }
-
-  void OperationEmitter::
-  raises_post (SG::Operation&)
-  {
-    os << "))";
-  }
-
-  void OperationEmitter::
-  comma (SG::Operation&)
-  {
-    os << "," << endl;
-  }
-
-  void OperationEmitter::
-  post (SG::Operation&)
-  {
-    os << ";" << endl << endl;
   }
 
 

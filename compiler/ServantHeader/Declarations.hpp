@@ -22,46 +22,89 @@
 // operations and attributes it serves.
 namespace ServantHeader
 {
-  // One operation. The result, parameter and exception texts come from
-  // the traversers that the user wires to it (OperationNetwork).
-  class OperationEmitter
-    : public Norvane::IDL2::Traversal::OperationTemplate<
-        Norvane::IDL2::SemanticGraph::Operation>,
+  // The declaration of a member function for an operation of kind T (an
+  // operation, a factory, a finder) but its name and result, which are the
+  // kind's own. The parameter and exception texts come from the traversers
+  // that the user wires to it (OperationNetwork).
+  template <typename T>
+  class SignatureDeclaration
+    : public Norvane::IDL2::Traversal::OperationTemplate<T>,
       public EmitterBase
+  {
+  public:
+    explicit
+    SignatureDeclaration (Context& c)
+        : EmitterBase (c)
+    {
+    }
+
+    virtual void
+    pre (T&)
+    {
+      os << "virtual ";
+    }
+
+    virtual void
+    receives_none (T&)
+    {
+      os << " (" << std::endl << lit (ENV_SINGLE_ARG_DECL_WITH_DEFAULTS) << ")"
+         << std::endl;
+    }
+
+    virtual void
+    receives_pre (T&)
+    {
+      os << " (" << std::endl;
+    }
+
+    virtual void
+    receives_post (T&)
+    {
+      os << std::endl << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ")" << std::endl;
+    }
+
+    virtual void
+    raises_none (T&)
+    {
+      os << lit (THROW_SPEC_SYSTEM);
+    }
+
+    virtual void
+    raises_pre (T&)
+    {
+      os << lit (THROW_SPEC_OPEN) << std::endl << lit (SYSTEM_EXCEPTION) << ","
+         << std::endl;
+    }
+
+    virtual void
+    raises_post (T&)
+    {
+      os << "))";
+    }
+
+    virtual void
+    comma (T&)
+    {
+      os << "," << std::endl;
+    }
+
+    virtual void
+    post (T&)
+    {
+      os << ";" << std::endl << std::endl;
+    }
+  };
+
+  // One operation; its result comes from the traversers wired to it too.
+  class OperationEmitter
+    : public SignatureDeclaration<Norvane::IDL2::SemanticGraph::Operation>
   {
   public:
     explicit
     OperationEmitter (Context& c);
 
     virtual void
-    pre (Norvane::IDL2::SemanticGraph::Operation&);
-
-    virtual void
     name (Norvane::IDL2::SemanticGraph::Operation& o);
-
-    virtual void
-    receives_none (Norvane::IDL2::SemanticGraph::Operation&);
-
-    virtual void
-    receives_pre (Norvane::IDL2::SemanticGraph::Operation&);
-
-    virtual void
-    receives_post (Norvane::IDL2::SemanticGraph::Operation&);
-
-    virtual void
-    raises_none (Norvane::IDL2::SemanticGraph::Operation&);
-
-    virtual void
-    raises_pre (Norvane::IDL2::SemanticGraph::Operation&);
-
-    virtual void
-    raises_post (Norvane::IDL2::SemanticGraph::Operation&);
-
-    virtual void
-    comma (Norvane::IDL2::SemanticGraph::Operation&);
-
-    virtual void
-    post (Norvane::IDL2::SemanticGraph::Operation&);
   };
 
   // One parameter's name, after the type that its Belongs edge prints.

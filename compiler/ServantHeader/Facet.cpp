@@ -6,8 +6,6 @@ using std::endl;
 
 namespace ServantHeader
 {
-  namespace SG = Norvane::IDL2::SemanticGraph;
-
   FacetEmitter::
   FacetEmitter (Context& c)
       : EmitterBase (c)

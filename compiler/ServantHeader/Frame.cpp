@@ -6,8 +6,6 @@ using std::endl;
 
 namespace ServantHeader
 {
-  namespace SG = Norvane::IDL2::SemanticGraph;
-
   namespace
   {
     // The skeleton header of an included file, named as the #include

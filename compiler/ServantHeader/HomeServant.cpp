@@ -6,98 +6,36 @@
 #include "TypeNameEmitter.hpp"
 
 #include "ServantHeader/Declarations.hpp"
+#include "ServantHeader/Walk.hpp"
 
 using std::endl;
 
 namespace ServantHeader
 {
-  namespace SG = Norvane::IDL2::SemanticGraph;
-  namespace SG3 = Norvane::IDL3::SemanticGraph;
-  namespace TR = Norvane::IDL2::Traversal;
-  namespace TR3 = Norvane::IDL3::Traversal;
-
   // A factory or a finder, declared as an operation that returns the
   // managed component.
   template <typename T>
-  class HomeMemberEmitter
-    : public TR::OperationTemplate<T>,
-      public EmitterBase
+  class HomeMemberEmitter : public SignatureDeclaration<T>
   {
   public:
     explicit
     HomeMemberEmitter (Context& c)
-        : EmitterBase (c), return_type_ (os)
+        : SignatureDeclaration<T> (c), return_type_ (this->os)
     {
       returns_.node_traverser (return_type_);
-    }
-
-    virtual void
-    pre (T&)
-    {
-      os << "virtual ";
     }
 
     virtual void
     returns (T& o)
     {
       TR::OperationTemplate<T>::returns (o, returns_);
-      os << endl;
+      this->os << endl;
     }
 
     virtual void
     name (T& o)
     {
-      os << o.name ();
-    }
-
-    virtual void
-    receives_none (T&)
-    {
-      os << " (" << endl << lit (ENV_SINGLE_ARG_DECL_WITH_DEFAULTS) << ")"
-         << endl;
-    }
-
-    virtual void
-    receives_pre (T&)
-    {
-      os << " (" << endl;
-    }
-
-    virtual void
-    receives_post (T&)
-    {
-      os << endl << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ")" << endl;
-    }
-
-    virtual void
-    raises_none (T&)
-    {
-      os << lit (THROW_SPEC_SYSTEM);
-    }
-
-    virtual void
-    raises_pre (T&)
-    {
-      os << lit (THROW_SPEC_OPEN) << endl << lit (SYSTEM_EXCEPTION) << ","
-         << endl;
-    }
-
-    virtual void
-    raises_post (T&)
-    {
-      os << "))";
-    }
-
-    virtual void
-    comma (T&)
-    {
-      os << "," << endl;
-    }
-
-    virtual void
-    post (T&)
-    {
-      os << ";" << endl << endl;
+      this->os << o.name ();
     }
 
   private:
@@ -233,58 +171,32 @@ namespace ServantHeader
        << endl;
 
     {
-      TR3::Home home;
-      TR::Defines defines;
-      TR::Inherits inherits;
       HomeOperationEmitter operations (ctx);
       OperationNetwork network (os);
 
-      home.edge_traverser (defines);
-      home.edge_traverser (inherits);
-      inherits.node_traverser (home);
-      defines.node_traverser (operations);
       network.wire (operations);
-
-      home.traverse (h);
+      walk_definitions (h, operations);
     }
 
     os << "// Home factory and finder operations." << endl
        << endl;
 
     {
-      TR3::Home home;
-      TR::Defines defines;
-      TR::Inherits inherits;
       FactoryOperationEmitter factories (ctx);
       FinderOperationEmitter finders (ctx);
       OperationNetwork network (os);
 
-      home.edge_traverser (defines);
-      home.edge_traverser (inherits);
-      inherits.node_traverser (home);
-      defines.node_traverser (factories);
-      defines.node_traverser (finders);
       network.wire (factories);
       network.wire (finders);
-
-      home.traverse (h);
+      walk_definitions (h, factories, finders);
     }
 
     os << "// Attribute operations." << endl
        << endl;
 
     {
-      TR3::Home home;
-      TR::Defines defines;
-      TR::Inherits inherits;
       AttributeEmitter attributes (ctx);
-
-      home.edge_traverser (defines);
-      home.edge_traverser (inherits);
-      inherits.node_traverser (home);
-      defines.node_traverser (attributes);
-
-      home.traverse (h);
+      walk_definitions (h, attributes);
     }
 
     {

@@ -6,9 +6,11 @@
 // and parameters. The emitters of the servant source live in the namespace
 // ServantSource, apart from the same-named classes of other generators.
 
+#include <initializer_list>
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "CodeGenerationKit/CommandLine.hpp"
 
@@ -27,6 +29,11 @@
 
 namespace ServantSource
 {
+  namespace SG = Norvane::IDL2::SemanticGraph;
+  namespace SG3 = Norvane::IDL3::SemanticGraph;
+  namespace TR = Norvane::IDL2::Traversal;
+  namespace TR3 = Norvane::IDL3::Traversal;
+
   // The shared texts that the servant source writes, by name.
   namespace Text
   {
@@ -60,6 +67,23 @@ namespace ServantSource
     inline char const* const& CHECK_RETURN = StringLiterals::STRS[39];
     inline char const* const& THROW_RETURN = StringLiterals::STRS[40];
   }
+
+  // The exceptions that a definition may raise: the system exception,
+  // then the others given, each on a line of its own; the line ends after
+  // the list.
+  struct Throws
+  {
+    Throws (std::initializer_list<char const*> others_ = {})
+        : others (others_)
+    {
+    }
+
+    std::vector<char const*> others;
+  };
+
+  std::ostream&
+  operator<< (std::ostream& os, Throws const& t);
+
 
   // One per source file, handed by reference to every emitter of it.
   struct Context
@@ -242,6 +266,17 @@ namespace ServantSource
     Norvane::IDL2::Traversal::Defines defines;
     Norvane::IDL2::Traversal::Inherits inherits;
   };
+
+  // The walk with a fresh emitter E, built from args, behind the Defines
+  // edges.
+  template <typename E, typename... A>
+  void
+  walk_definitions (Norvane::IDL3::SemanticGraph::Component& c, A&... args)
+  {
+    E emitter (args...);
+    ComponentClosure closure (emitter);
+    closure.traverse (c);
+  }
 
 
   // One namespace per composition; what the composition defines is written

@@ -6,11 +6,6 @@
 
 namespace ServantSource
 {
-  namespace SG = Norvane::IDL2::SemanticGraph;
-  namespace SG3 = Norvane::IDL3::SemanticGraph;
-  namespace TR = Norvane::IDL2::Traversal;
-  namespace TR3 = Norvane::IDL3::Traversal;
-
   using namespace Text;
 
   // The operations of one port of the context class. T is the port's type,
@@ -54,10 +49,7 @@ namespace ServantSource
          << C << "_Context::connect_" << p << " (" << std::endl;
       T (u); os << "_ptr c" << std::endl
          << ENV_ARG_DECL << ")" << std::endl
-         << THROW_SPEC << std::endl
-         << SYSTEM_EXCEPTION << "," << std::endl
-         << ALREADY_CONNECTED << "," << std::endl
-         << INVALID_CONNECTION << "))" << std::endl
+         << Throws {ALREADY_CONNECTED, INVALID_CONNECTION}
          << "{" << "if (!CORBA::is_nil (this->vanto_uses_" << p
          << "_.in ()))" << std::endl
          << "{" << "KESTO_THROW (" << ALREADY_CONNECTED << " ());"
@@ -73,9 +65,7 @@ namespace ServantSource
       T (u); os << "_ptr" << std::endl;
       os << C << "_Context::disconnect_" << p << " (" << std::endl
          << ENV_SINGLE_ARG_DECL << ")" << std::endl
-         << THROW_SPEC << std::endl
-         << SYSTEM_EXCEPTION << "," << std::endl
-         << NO_CONNECTION << "))" << std::endl
+         << Throws {NO_CONNECTION}
          << "{" << "if (CORBA::is_nil (this->vanto_uses_" << p
          << "_.in ()))" << std::endl
          << "{" << THROW_RETURN << " (" << std::endl
@@ -112,9 +102,7 @@ namespace ServantSource
          << C << "_Context::connect_" << p << " (" << std::endl;
       T (e); os << "Consumer_ptr c" << std::endl
          << ENV_ARG_DECL << ")" << std::endl
-         << THROW_SPEC << std::endl
-         << SYSTEM_EXCEPTION << "," << std::endl
-         << ALREADY_CONNECTED << "))" << std::endl
+         << Throws {ALREADY_CONNECTED}
          << "{" << "if (CORBA::is_nil (c))" << std::endl
          << "{" << "KESTO_THROW (CORBA::BAD_PARAM ());" << std::endl
          << "}" << std::endl
@@ -131,9 +119,7 @@ namespace ServantSource
       T (e); os << "Consumer_ptr" << std::endl;
       os << C << "_Context::disconnect_" << p << " (" << std::endl
          << ENV_SINGLE_ARG_DECL << ")" << std::endl
-         << THROW_SPEC << std::endl
-         << SYSTEM_EXCEPTION << "," << std::endl
-         << NO_CONNECTION << "))" << std::endl
+         << Throws {NO_CONNECTION}
          << "{" << "if (CORBA::is_nil (this->vanto_emits_" << p
          << "_consumer_.in ()))" << std::endl
          << "{" << THROW_RETURN << " (" << std::endl
@@ -191,10 +177,7 @@ namespace ServantSource
          << C << "_Context::connect_" << p << " (" << std::endl;
       T (u); os << "_ptr c" << std::endl
          << ENV_ARG_DECL << ")" << std::endl
-         << THROW_SPEC << std::endl
-         << SYSTEM_EXCEPTION << "," << std::endl
-         << EXCEEDED_CONNECTION_LIMIT << "," << std::endl
-         << INVALID_CONNECTION << "))" << std::endl
+         << Throws {EXCEEDED_CONNECTION_LIMIT, INVALID_CONNECTION}
          << "{" << "if (CORBA::is_nil (c))" << std::endl
          << "{" << THROW_RETURN << " (" << INVALID_CONNECTION << " (), 0);"
          << std::endl
@@ -218,9 +201,7 @@ namespace ServantSource
       os << C << "_Context::disconnect_" << p << " (" << std::endl
          << COOKIE << " * ck" << std::endl
          << ENV_ARG_DECL << ")" << std::endl
-         << THROW_SPEC << std::endl
-         << SYSTEM_EXCEPTION << "," << std::endl
-         << INVALID_CONNECTION << "))" << std::endl
+         << Throws {INVALID_CONNECTION}
          << "{"; T (u); os << "_var retv;"
          << "KESTO_Active_Map_Manager_Key key;" << std::endl
          << "if (ck == 0 || ! VANTO::Map_Key_Cookie::extract (ck, key))"
@@ -276,9 +257,7 @@ namespace ServantSource
       os << C << "_Context::unsubscribe_" << p << " (" << std::endl
          << COOKIE << " *ck" << std::endl
          << ENV_ARG_DECL << ")" << std::endl
-         << THROW_SPEC << std::endl
-         << SYSTEM_EXCEPTION << "," << std::endl
-         << INVALID_CONNECTION << "))" << std::endl
+         << Throws {INVALID_CONNECTION}
          << "{" << "KESTO_Active_Map_Manager_Key key;" << std::endl
          << "if (ck == 0 || ::VANTO::Map_Key_Cookie::extract (ck, key) == "
          << "false)" << std::endl
@@ -313,9 +292,7 @@ namespace ServantSource
          << (generic ? "_generic (" : " (") << std::endl;
       consumer (pub, generic); os << "_ptr c" << std::endl
          << ENV_ARG_DECL << ")" << std::endl
-         << THROW_SPEC << std::endl
-         << SYSTEM_EXCEPTION << "," << std::endl
-         << EXCEEDED_CONNECTION_LIMIT << "))" << std::endl
+         << Throws {EXCEEDED_CONNECTION_LIMIT}
          << "{" << "if (CORBA::is_nil (c))" << std::endl
          << "{" << THROW_RETURN << " (CORBA::BAD_PARAM (), 0);" << std::endl
          << "}"; consumer (pub, generic); os << "_var sub =" << std::endl;
@@ -493,11 +470,7 @@ namespace ServantSource
        << "// defined in " << S << "::CCM_" << C << "_Context." << std::endl
        << std::endl;
 
-    {
-      ContextPortsEmitter ports (ctx, c);
-      ComponentClosure closure (ports);
-      closure.traverse (c);
-    }
+    walk_definitions<ContextPortsEmitter> (c, ctx, c);
 
     if (upgradeable)
     {
@@ -509,10 +482,7 @@ namespace ServantSource
          << C << "_Context::get_registered_consumers (" << std::endl
          << "const char *publisher_name" << std::endl
          << ENV_ARG_DECL << ")" << std::endl
-         << THROW_SPEC << std::endl
-         << SYSTEM_EXCEPTION << "," << std::endl
-         << INVALID_NAME << "," << std::endl
-         << INVALID_CONNECTION << "))" << std::endl
+         << Throws {INVALID_NAME, INVALID_CONNECTION}
          << "{" << "if (publisher_name == 0)" << std::endl
          << "{" << THROW_RETURN << " (" << INVALID_NAME << " (), 0);" << "}"
          << CONSUMER_DESCRIPTIONS << " *tmp = 0;"
@@ -524,11 +494,7 @@ namespace ServantSource
          << UNUSED_ARG << " (_vanto_index);"
          << UNUSED_ARG << " (_vanto_size);" << std::endl;
 
-      {
-        SwappableGetConsumersEmitter consumers (ctx);
-        ComponentClosure closure (consumers);
-        closure.traverse (c);
-      }
+      walk_definitions<SwappableGetConsumersEmitter> (c, ctx);
 
       os << THROW_RETURN << " (" << INVALID_NAME << " (), 0);" << "}";
     }

@@ -2,8 +2,6 @@
 
 namespace ServantSource
 {
-  namespace SG = Norvane::IDL2::SemanticGraph;
-
   OpExecReturnEmitter::
   OpExecReturnEmitter (std::ostream& os_)
       : os (os_)

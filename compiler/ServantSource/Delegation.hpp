@@ -108,20 +108,80 @@ namespace ServantSource
   };
 
 
+  // The definition of a member function of a servant for an operation of
+  // kind T (an operation, a factory, a finder) from its parameter list to
+  // its exceptions: the name, the result and the body are the kind's own.
+  template <typename T>
+  class SignatureDefinition
+    : public Norvane::IDL2::Traversal::OperationTemplate<T>,
+      public EmitterBase
+  {
+  public:
+    explicit
+    SignatureDefinition (Context& c)
+        : EmitterBase (c)
+    {
+    }
+
+    virtual void
+    receives_pre (T&)
+    {
+      os << " (" << std::endl;
+    }
+
+    virtual void
+    receives_post (T&)
+    {
+      os << std::endl << Text::ENV_ARG_DECL << ")" << std::endl;
+    }
+
+    virtual void
+    receives_none (T&)
+    {
+      os << " (" << std::endl << Text::ENV_SINGLE_ARG_DECL << ")" << std::endl;
+    }
+
+    virtual void
+    raises_pre (T&)
+    {
+      os << Text::THROW_SPEC << std::endl
+         << Text::SYSTEM_EXCEPTION << "," << std::endl;
+    }
+
+    virtual void
+    raises_post (T&)
+    {
+      os << "))";
+    }
+
+    virtual void
+    raises_none (T&)
+    {
+      os << Text::THROW_SPEC_SYSTEM;
+    }
+
+    virtual void
+    comma (T&)
+    {
+      os << "," << std::endl;
+    }
+  };
+
+
   // The definition of an operation of O's servant that forwards to the
   // executor. The user wires on it, before the walk, the printers of the
   // signature (SignaturePrinters::wire).
   template <typename O>
   class OperationEmitter
-    : public Norvane::IDL2::Traversal::OperationTemplate<
-        Norvane::IDL2::SemanticGraph::Operation>,
-      public EmitterBase
+    : public SignatureDefinition<Norvane::IDL2::SemanticGraph::Operation>
   {
   public:
     typedef Norvane::IDL2::SemanticGraph::Operation Operation;
 
     OperationEmitter (Context& c, O& owner)
-        : EmitterBase (c), scope (owner), check_return_emitter (c.os)
+        : SignatureDefinition<Operation> (c),
+          scope (owner),
+          check_return_emitter (c.os)
     {
       check_returns.node_traverser (check_return_emitter);
     }
@@ -130,43 +190,6 @@ namespace ServantSource
     name (Operation& o)
     {
       os << std::endl << scope.name () << "_Servant::" << o.name ();
-    }
-
-    virtual void
-    receives_pre (Operation&)
-    {
-      os << " (" << std::endl;
-    }
-
-    virtual void
-    receives_post (Operation&)
-    {
-      os << std::endl << Text::ENV_ARG_DECL << ")" << std::endl;
-    }
-
-    virtual void
-    receives_none (Operation&)
-    {
-      os << " (" << std::endl << Text::ENV_SINGLE_ARG_DECL << ")" << std::endl;
-    }
-
-    virtual void
-    raises_pre (Operation&)
-    {
-      os << Text::THROW_SPEC << std::endl
-         << Text::SYSTEM_EXCEPTION << "," << std::endl;
-    }
-
-    virtual void
-    raises_post (Operation&)
-    {
-      os << "))";
-    }
-
-    virtual void
-    raises_none (Operation&)
-    {
-      os << Text::THROW_SPEC_SYSTEM;
     }
 
     virtual void
@@ -191,12 +214,6 @@ namespace ServantSource
       call.traverse (o);
 
       os << "}";
-    }
-
-    virtual void
-    comma (Operation&)
-    {
-      os << "," << std::endl;
     }
 
     // The component-swapping prologue of the body.
@@ -612,6 +629,34 @@ namespace ServantSource
     Norvane::IDL2::Traversal::Belongs return_type;
     Norvane::IDL2::Traversal::Belongs check_return;
     Norvane::IDL2::Traversal::GetRaises get_raises_;
+  };
+
+
+  // An interface walker with the attribute emitter A and the operation
+  // emitter O of one owner behind its Defines edges, the signature
+  // printers wired on O, and itself behind its Inherits edges.
+  template <typename A, typename O>
+  struct InterfaceMembers
+  {
+    template <typename Owner>
+    InterfaceMembers (Context& c, Owner& owner)
+        : interface (c), attribute (c, owner), operation (c, owner),
+          signature (c.os)
+    {
+      interface.edge_traverser (defines);
+      interface.edge_traverser (inherits);
+      inherits.node_traverser (interface);
+      defines.node_traverser (attribute);
+      defines.node_traverser (operation);
+      signature.wire (operation);
+    }
+
+    InterfaceEmitter interface;
+    Norvane::IDL2::Traversal::Defines defines;
+    Norvane::IDL2::Traversal::Inherits inherits;
+    A attribute;
+    O operation;
+    SignaturePrinters signature;
   };
 }
 

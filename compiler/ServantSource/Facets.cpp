@@ -9,9 +9,6 @@
 
 namespace ServantSource
 {
-  namespace SG = Norvane::IDL2::SemanticGraph;
-  namespace TR = Norvane::IDL2::Traversal;
-
   // The members are those of the template, whatever interface declares
   // them, and never activate a component.
   //
@@ -164,25 +161,11 @@ namespace ServantSource
        << "{" << "}";
 
     {
-      InterfaceEmitter interface_emitter (ctx);
-      TR::Defines defines;
-      TR::Inherits inherits;
+      InterfaceMembers<FacetAttributeEmitter, FacetOperationEmitter> members (
+        ctx, i);
 
-      interface_emitter.edge_traverser (defines);
-      interface_emitter.edge_traverser (inherits);
-      inherits.node_traverser (interface_emitter);
-
-      FacetAttributeEmitter attribute_emitter (ctx, i);
-      FacetOperationEmitter operation_emitter (ctx, i);
-
-      defines.node_traverser (attribute_emitter);
-      defines.node_traverser (operation_emitter);
-
-      SignaturePrinters signature (os);
-      signature.wire (operation_emitter);
-
-      interface_emitter.inherits (i, inherits);
-      interface_emitter.names (i, defines);
+      members.interface.inherits (i, members.inherits);
+      members.interface.names (i, members.defines);
     }
 
     os << "template <typename T>" << std::endl

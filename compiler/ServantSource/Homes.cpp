@@ -7,11 +7,6 @@
 
 namespace ServantSource
 {
-  namespace SG = Norvane::IDL2::SemanticGraph;
-  namespace SG3 = Norvane::IDL3::SemanticGraph;
-  namespace TR = Norvane::IDL2::Traversal;
-  namespace TR3 = Norvane::IDL3::Traversal;
-
   using namespace Text;
 
   namespace
@@ -23,19 +18,23 @@ namespace ServantSource
       if (SG3::Manages* e = h.manages ()) d.traverse (*e);
     }
 
-    // A home traverser that walks the home and its bases, the most basic
-    // first; the caller wires its edges.
-    struct HomeClosure
+    // Hands what h and its bases reach through edges of kind E (Defines,
+    // Supports), the most basic first, to each of xs.
+    template <typename E, typename... X>
+    void
+    walk_home (SG3::Home& h, X&... xs)
     {
-      HomeClosure ()
-      {
-        home.edge_traverser (inherits);
-        inherits.node_traverser (home);
-      }
-
       TR3::Home home;
       TR::Inherits inherits;
-    };
+      E edge;
+
+      home.edge_traverser (inherits);
+      inherits.node_traverser (home);
+      home.edge_traverser (edge);
+      (edge.node_traverser (xs), ...);
+
+      home.traverse (h);
+    }
   }
 
 
@@ -98,12 +97,11 @@ namespace ServantSource
     // The signature of a factory or finder as a member of the home
     // servant; the body is the user's.
     template <typename F>
-    class HomeMemberEmitter : public TR::OperationTemplate<F>,
-                              public EmitterBase
+    class HomeMemberEmitter : public SignatureDefinition<F>
     {
     public:
       HomeMemberEmitter (Context& c, SG3::Home& h)
-          : EmitterBase (c), home (h), return_type_emitter (c.os)
+          : SignatureDefinition<F> (c), home (h), return_type_emitter (c.os)
       {
         return_type.node_traverser (return_type_emitter);
       }
@@ -112,55 +110,13 @@ namespace ServantSource
       returns (F& f)
       {
         TR::OperationTemplate<F>::returns (f, return_type);
-        os << std::endl;
+        this->os << std::endl;
       }
 
       virtual void
       name (F& f)
       {
-        os << home.name () << "_Servant::" << f.name ();
-      }
-
-      virtual void
-      receives_pre (F&)
-      {
-        os << " (" << std::endl;
-      }
-
-      virtual void
-      receives_post (F&)
-      {
-        os << std::endl << ENV_ARG_DECL << ")" << std::endl;
-      }
-
-      virtual void
-      receives_none (F&)
-      {
-        os << " (" << std::endl << ENV_SINGLE_ARG_DECL << ")" << std::endl;
-      }
-
-      virtual void
-      raises_pre (F&)
-      {
-        os << THROW_SPEC << std::endl << SYSTEM_EXCEPTION << "," << std::endl;
-      }
-
-      virtual void
-      raises_post (F&)
-      {
-        os << "))";
-      }
-
-      virtual void
-      raises_none (F&)
-      {
-        os << THROW_SPEC_SYSTEM;
-      }
-
-      virtual void
-      comma (F&)
-      {
-        os << "," << std::endl;
+        this->os << home.name () << "_Servant::" << f.name ();
       }
 
       using TR::OperationTemplate<F>::returns;
@@ -306,68 +262,38 @@ namespace ServantSource
 
     os << "// Home operations." << std::endl << std::endl;
     {
-      HomeClosure closure;
-      TR::Defines defines;
       HomeOperationEmitter operation (ctx, h);
       SignaturePrinters signature (os);
 
-      closure.home.edge_traverser (defines);
-      defines.node_traverser (operation);
       signature.wire (operation);
 
-      closure.home.traverse (h);
+      walk_home<TR::Defines> (h, operation);
     }
 
     os << "// Home supported interface operations." << std::endl << std::endl;
     {
-      HomeClosure closure;
-      TR::Supports supports;
-      InterfaceEmitter interface (ctx);
-      TR::Defines defines;
-      TR::Inherits inherits;
-      AttributeEmitter<SG3::Home> attribute (ctx, h);
-      OperationEmitter<SG3::Home> operation (ctx, h);
-      SignaturePrinters signature (os);
+      InterfaceMembers<AttributeEmitter<SG3::Home>,
+                       OperationEmitter<SG3::Home> > members (ctx, h);
 
-      closure.home.edge_traverser (supports);
-      supports.node_traverser (interface);
-      interface.edge_traverser (defines);
-      interface.edge_traverser (inherits);
-      inherits.node_traverser (interface);
-      defines.node_traverser (attribute);
-      defines.node_traverser (operation);
-      signature.wire (operation);
-
-      closure.home.traverse (h);
+      walk_home<TR::Supports> (h, members.interface);
     }
 
     os << "// Home factory and finder operations." << std::endl << std::endl;
     {
-      HomeClosure closure;
-      TR::Defines defines;
       FactoryOperationEmitter factory (ctx, h);
       FinderOperationEmitter finder (ctx, h);
       SignaturePrinters signature (os);
 
-      closure.home.edge_traverser (defines);
-      defines.node_traverser (factory);
-      defines.node_traverser (finder);
       signature.wire (factory);
       signature.wire (finder);
 
-      closure.home.traverse (h);
+      walk_home<TR::Defines> (h, factory, finder);
     }
 
     os << "// Home attribute operations." << std::endl << std::endl;
     {
-      HomeClosure closure;
-      TR::Defines defines;
       AttributeEmitter<SG3::Home> attribute (ctx, h);
-
-      closure.home.edge_traverser (defines);
-      defines.node_traverser (attribute);
-
-      closure.home.traverse (h);
+      walk_home<TR::Defines> (h, attribute);
     }
   }
 

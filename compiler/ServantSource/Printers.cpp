@@ -10,8 +10,6 @@
 
 namespace ServantSource
 {
-  namespace SG = Norvane::IDL2::SemanticGraph;
-
   Context::
   Context (std::ostream& os_,
            std::string const& export_macro_,
@@ -30,6 +28,18 @@ namespace ServantSource
   EmitterBase (Context& c)
       : ctx (c), os (c.os)
   {
+  }
+
+
+  std::ostream&
+  operator<< (std::ostream& os, Throws const& t)
+  {
+    os << Text::THROW_SPEC << std::endl << Text::SYSTEM_EXCEPTION;
+
+    for (char const* other : t.others)
+      os << "," << std::endl << other;
+
+    return os << "))" << std::endl;
   }
 
 

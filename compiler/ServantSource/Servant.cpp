@@ -7,11 +7,6 @@
 
 namespace ServantSource
 {
-  namespace SG = Norvane::IDL2::SemanticGraph;
-  namespace SG3 = Norvane::IDL3::SemanticGraph;
-  namespace TR = Norvane::IDL2::Traversal;
-  namespace TR3 = Norvane::IDL3::Traversal;
-
   using namespace Text;
 
   namespace
@@ -110,12 +105,8 @@ namespace ServantSource
        << "const char *name," << std::endl
        << "::CORBA::Object_ptr connection" << std::endl
        << ENV_ARG_DECL << ")" << std::endl
-       << THROW_SPEC << std::endl
-       << SYSTEM_EXCEPTION << "," << std::endl
-       << INVALID_NAME << "," << std::endl
-       << INVALID_CONNECTION << "," << std::endl
-       << ALREADY_CONNECTED << "," << std::endl
-       << EXCEEDED_CONNECTION_LIMIT << "))" << std::endl
+       << Throws {INVALID_NAME, INVALID_CONNECTION, ALREADY_CONNECTED,
+                  EXCEEDED_CONNECTION_LIMIT}
        << "{";
 
     if (upgradeable) activate (os) << CHECK_RETURN << " (0);" << std::endl;
@@ -139,12 +130,8 @@ namespace ServantSource
        << "const char *name," << std::endl
        << COOKIE << " * ck" << std::endl
        << ENV_ARG_DECL << ")" << std::endl
-       << THROW_SPEC << std::endl
-       << SYSTEM_EXCEPTION << "," << std::endl
-       << INVALID_NAME << "," << std::endl
-       << INVALID_CONNECTION << "," << std::endl
-       << COOKIE_REQUIRED << "," << std::endl
-       << NO_CONNECTION << "))" << std::endl
+       << Throws {INVALID_NAME, INVALID_CONNECTION, COOKIE_REQUIRED,
+                  NO_CONNECTION}
        << "{";
 
     if (upgradeable)
@@ -176,11 +163,7 @@ namespace ServantSource
        << "const char * emitter_name," << std::endl
        << EVENT_CONSUMER_BASE << "_ptr consumer" << std::endl
        << ENV_ARG_DECL << ")" << std::endl
-       << THROW_SPEC << std::endl
-       << SYSTEM_EXCEPTION << "," << std::endl
-       << INVALID_NAME << "," << std::endl
-       << ALREADY_CONNECTED << "," << std::endl
-       << INVALID_CONNECTION << "))" << std::endl
+       << Throws {INVALID_NAME, ALREADY_CONNECTED, INVALID_CONNECTION}
        << "{";
 
     if (upgradeable) activate (os) << "KESTO_CHECK;" << std::endl;
@@ -201,11 +184,7 @@ namespace ServantSource
        << "const char *publisher_name," << std::endl
        << EVENT_CONSUMER_BASE << "_ptr subscribe" << std::endl
        << ENV_ARG_DECL << ")" << std::endl
-       << THROW_SPEC << std::endl
-       << SYSTEM_EXCEPTION << "," << std::endl
-       << INVALID_NAME << "," << std::endl
-       << INVALID_CONNECTION << "," << std::endl
-       << EXCEEDED_CONNECTION_LIMIT << "))" << std::endl
+       << Throws {INVALID_NAME, INVALID_CONNECTION, EXCEEDED_CONNECTION_LIMIT}
        << "{";
 
     if (upgradeable) activate (os) << CHECK_RETURN << " (0);" << std::endl;
@@ -228,10 +207,7 @@ namespace ServantSource
        << "const char *publisher_name," << std::endl
        << COOKIE << " *ck" << std::endl
        << ENV_ARG_DECL << ")" << std::endl
-       << THROW_SPEC << std::endl
-       << SYSTEM_EXCEPTION << "," << std::endl
-       << INVALID_NAME << "," << std::endl
-       << INVALID_CONNECTION << "))" << std::endl
+       << Throws {INVALID_NAME, INVALID_CONNECTION}
        << "{";
 
     if (upgradeable)
@@ -263,8 +239,7 @@ namespace ServantSource
        << C << "_Servant::get_facet_executor (" << std::endl
        << "const char *name" << std::endl
        << ENV_ARG_DECL << ")" << std::endl
-       << THROW_SPEC << std::endl
-       << SYSTEM_EXCEPTION << "))" << std::endl
+       << Throws ()
        << "{";
 
     if (upgradeable)
@@ -321,24 +296,14 @@ namespace ServantSource
     // first, to each interface and its bases, each interface once.
     TR3::Component component;
     TR::Supports supports;
-    TR::Inherits component_inherits;
-    InterfaceEmitter interface (ctx);
-    TR::Defines defines;
-    TR::Inherits interface_inherits;
-    AttributeEmitter<SG3::Component> attribute (ctx, c);
-    OperationEmitter<SG3::Component> operation (ctx, c);
-    SignaturePrinters signature (os);
+    TR::Inherits inherits;
+    InterfaceMembers<AttributeEmitter<SG3::Component>,
+                     OperationEmitter<SG3::Component> > members (ctx, c);
 
     component.edge_traverser (supports);
-    component.edge_traverser (component_inherits);
-    component_inherits.node_traverser (component);
-    supports.node_traverser (interface);
-    interface.edge_traverser (defines);
-    interface.edge_traverser (interface_inherits);
-    interface_inherits.node_traverser (interface);
-    defines.node_traverser (attribute);
-    defines.node_traverser (operation);
-    signature.wire (operation);
+    component.edge_traverser (inherits);
+    inherits.node_traverser (component);
+    supports.node_traverser (members.interface);
 
     component.traverse (c);
   }
@@ -346,8 +311,6 @@ namespace ServantSource
   void ServantEmitter::
   emit_attributes (SG3::Component& c)
   {
-    AttributeEmitter<SG3::Component> attribute (ctx, c);
-    ComponentClosure closure (attribute);
-    closure.traverse (c);
+    walk_definitions<AttributeEmitter<SG3::Component>> (c, ctx, c);
   }
 }

@@ -3,16 +3,12 @@
 // its reference.
 
 #include "ServantSource/Servant.hpp"
+#include "ServantSource/PortActivation.hpp"
 
 #include "Norvane/IDL2/SemanticGraph/Name.hpp"
 
 namespace ServantSource
 {
-  namespace SG = Norvane::IDL2::SemanticGraph;
-  namespace SG3 = Norvane::IDL3::SemanticGraph;
-  namespace TR = Norvane::IDL2::Traversal;
-  namespace TR3 = Norvane::IDL3::Traversal;
-
   using namespace Text;
 
   // Built for the component whose servant is written. The executor and
@@ -87,9 +83,7 @@ namespace ServantSource
       S (p); os << "::push_event (" << std::endl
          << "::Components::EventBase *ev" << std::endl
          << ENV_ARG_DECL << ")" << std::endl
-         << THROW_SPEC << std::endl
-         << SYSTEM_EXCEPTION << "," << std::endl
-         << BAD_EVENT_TYPE << "))" << std::endl
+         << Throws {BAD_EVENT_TYPE}
          << "{"; E (p); os << "_var ev_type =" << std::endl;
       E (p); os << "::_downcast (ev);" << std::endl
          << "if (ev_type.in () != 0)" << std::endl
@@ -157,15 +151,8 @@ namespace ServantSource
          << "}";
 
       // get_consumer_{p}_i
-      os << "::Components::EventConsumerBase_ptr" << std::endl
-         << C << "_Servant::" << "get_consumer_" << n << "_i (" << std::endl
-         << ENV_SINGLE_ARG_DECL << ")" << std::endl
-         << THROW_SPEC_SYSTEM << std::endl
-         << "{" << "::Components::EventConsumerBase_ptr ret =" << std::endl
-         << "this->lookup_consumer (\"" << n << "\");" << std::endl
-         << "if (! ::CORBA::is_nil (ret))" << std::endl
-         << "{" << "return ret;" << "}" << "VANTO::Port_Activator_T<"
-         << std::endl;
+      port_lookup (os, C, "::Components::EventConsumerBase_ptr",
+                   "get_consumer_", n, "lookup_consumer");
       S (p); os << "," << std::endl
          << Denc << "::CCM_" << D << "," << std::endl
          << Denc << "::CCM_" << D << "_Context," << std::endl
@@ -174,33 +161,11 @@ namespace ServantSource
          << "    "; S (p); os << "," << std::endl
          << "    " << Denc << "::CCM_" << D << "," << std::endl
          << "    " << Denc << "::CCM_" << D << "_Context, " << std::endl
-         << "    " << C << "_Servant" << std::endl
-         << "  >" << std::endl
-         << "MACRO_MADNESS_TYPEDEF;" << std::endl
-         << "KESTO_CString obj_id (this->ins_name_);"
-         << "obj_id += \"_" << n << "\";" << std::endl
-         << "KESTO_NEW_THROW_EX ( " << std::endl
-         << "  tmp," << std::endl
-         << "  MACRO_MADNESS_TYPEDEF (" << std::endl
-         << "    obj_id.c_str ()," << std::endl
-         << "    \"" << n << "\"," << std::endl
-         << "    VANTO::Port_Activator::Sink," << std::endl
-         << "    this->executor_.in ()," << std::endl
-         << "    this->context_," << std::endl
-         << "    this)," << std::endl
-         << "  CORBA::NO_MEMORY ());" << std::endl
-         << "VANTO::Servant_Activator *sa = " << std::endl
-         << "this->container_->ports_servant_activator ();" << std::endl
-         << "if (!sa->register_port_activator (tmp))" << std::endl
-         << "{" << "return "; E (p); os << "Consumer::_nil ();" << "}"
-         << "::CORBA::Object_var obj =" << std::endl
-         << "  this->container_->generate_reference (" << std::endl
-         << "    obj_id.c_str ()," << std::endl
-         << "    "; belongs (p, repo_id); os << "," << std::endl
-         << "    VANTO::Container::Facet_Consumer" << std::endl
-         << "    " << ENV_ARG_PARAMETER << ");" << CHECK_RETURN << " (";
-      E (p); os << "Consumer::_nil ());" << std::endl
-         << "::Components::EventConsumerBase_var ecb =" << std::endl
+         << "    " << C << "_Servant" << std::endl;
+      port_activation (os, n, "Sink", "this->executor_.in ()",
+                       [&] { E (p); os << "Consumer"; },
+                       [&] { belongs (p, repo_id); });
+      os << "::Components::EventConsumerBase_var ecb =" << std::endl
          << "::Components::EventConsumerBase::_narrow (" << std::endl
          << "obj.in ()" << std::endl
          << ENV_ARG_PARAMETER << ");" << CHECK_RETURN << " (";
@@ -252,8 +217,6 @@ namespace ServantSource
   void ServantEmitter::
   emit_consumers (SG3::Component& c)
   {
-    ConsumesEmitter consumers (ctx, c);
-    ComponentClosure closure (consumers);
-    closure.traverse (c);
+    walk_definitions<ConsumesEmitter> (c, ctx, c);
   }
 }

@@ -8,11 +8,6 @@
 
 namespace ServantSource
 {
-  namespace SG = Norvane::IDL2::SemanticGraph;
-  namespace SG3 = Norvane::IDL3::SemanticGraph;
-  namespace TR = Norvane::IDL2::Traversal;
-  namespace TR3 = Norvane::IDL3::Traversal;
-
   using namespace Text;
 
   // connect_{p} and disconnect_{p} of an emits port; built for the
@@ -38,9 +33,7 @@ namespace ServantSource
          << C << "_Servant::connect_" << p << " (" << std::endl;
       belongs (e, type_name); os << "Consumer_ptr c" << std::endl
          << ENV_ARG_DECL << ")" << std::endl
-         << THROW_SPEC << std::endl
-         << SYSTEM_EXCEPTION << "," << std::endl
-         << ALREADY_CONNECTED << "))" << std::endl
+         << Throws {ALREADY_CONNECTED}
          << "{" << "this->context_->connect_" << p << " (" << std::endl
          << "c" << std::endl
          << ENV_ARG_PARAMETER << ");" << std::endl
@@ -49,9 +42,7 @@ namespace ServantSource
       belongs (e, type_name); os << "Consumer_ptr" << std::endl
          << C << "_Servant::disconnect_" << p << " (" << std::endl
          << ENV_SINGLE_ARG_DECL << ")" << std::endl
-         << THROW_SPEC << std::endl
-         << SYSTEM_EXCEPTION << "," << std::endl
-         << NO_CONNECTION << "))" << std::endl
+         << Throws {NO_CONNECTION}
          << "{" << "return this->context_->disconnect_" << p << " ("
          << std::endl
          << ENV_SINGLE_ARG_PARAMETER << ");" << std::endl
@@ -135,9 +126,7 @@ namespace ServantSource
          << C << "_Servant::subscribe_" << p << " (" << std::endl;
       belongs (pub, type_name); os << "Consumer_ptr c" << std::endl
          << ENV_ARG_DECL << ")" << std::endl
-         << THROW_SPEC << std::endl
-         << SYSTEM_EXCEPTION << "," << std::endl
-         << EXCEEDED_CONNECTION_LIMIT << "))" << std::endl
+         << Throws {EXCEEDED_CONNECTION_LIMIT}
          << "{";
 
       if (upgradeable) activate () << " (0);" << std::endl;
@@ -152,9 +141,7 @@ namespace ServantSource
          << C << "_Servant::subscribe_" << p << "_generic (" << std::endl
          << EVENT_CONSUMER_BASE << "_ptr c" << std::endl
          << ENV_ARG_DECL << ")" << std::endl
-         << THROW_SPEC << std::endl
-         << SYSTEM_EXCEPTION << "," << std::endl
-         << EXCEEDED_CONNECTION_LIMIT << "))" << std::endl
+         << Throws {EXCEEDED_CONNECTION_LIMIT}
          << "{";
 
       if (upgradeable) activate () << " (0);" << std::endl;
@@ -170,9 +157,7 @@ namespace ServantSource
          << C << "_Servant::unsubscribe_" << p << " (" << std::endl
          << COOKIE << " *ck" << std::endl
          << ENV_ARG_DECL << ")" << std::endl
-         << THROW_SPEC << std::endl
-         << SYSTEM_EXCEPTION << "," << std::endl
-         << INVALID_CONNECTION << "))" << std::endl
+         << Throws {INVALID_CONNECTION}
          << "{";
 
       if (upgradeable)
@@ -294,40 +279,30 @@ namespace ServantSource
   void ServantEmitter::
   emit_publishers (SG3::Component& c)
   {
-    PublishesEmitter publishers (ctx, c);
-    ComponentClosure closure (publishers);
-    closure.traverse (c);
+    walk_definitions<PublishesEmitter> (c, ctx, c);
   }
 
   void ServantEmitter::
   emit_connect_consumer_branches (SG3::Component& c)
   {
-    NavigationEmitsEmitter branches (ctx);
-    ComponentClosure closure (branches);
-    closure.traverse (c);
+    walk_definitions<NavigationEmitsEmitter> (c, ctx);
   }
 
   void ServantEmitter::
   emit_subscribe_branches (SG3::Component& c)
   {
-    PublishesSubscribeEmitter branches (ctx);
-    ComponentClosure closure (branches);
-    closure.traverse (c);
+    walk_definitions<PublishesSubscribeEmitter> (c, ctx);
   }
 
   void ServantEmitter::
   emit_unsubscribe_branches (SG3::Component& c)
   {
-    PublishesUnsubscribeEmitter branches (ctx);
-    ComponentClosure closure (branches);
-    closure.traverse (c);
+    walk_definitions<PublishesUnsubscribeEmitter> (c, ctx);
   }
 
   void ServantEmitter::
   emit_emitters (SG3::Component& c)
   {
-    EmitsEmitter emitters (ctx, c);
-    ComponentClosure closure (emitters);
-    closure.traverse (c);
+    walk_definitions<EmitsEmitter> (c, ctx, c);
   }
 }

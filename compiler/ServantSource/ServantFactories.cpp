@@ -20,11 +20,6 @@
 
 namespace ServantSource
 {
-  namespace SG = Norvane::IDL2::SemanticGraph;
-  namespace SG3 = Norvane::IDL3::SemanticGraph;
-  namespace TR = Norvane::IDL2::Traversal;
-  namespace TR3 = Norvane::IDL3::Traversal;
-
   class ServantEmitter::RegisterValueFactoryEmitter
     : public TR3::PortDataTemplate<SG3::Consumer>,
       public EmitterBase
@@ -47,21 +42,20 @@ namespace ServantSource
     using TR3::PortDataTemplate<SG3::Consumer>::belongs;
 
   private:
-    // Each predicate clears the flag when it meets what it stands for.
-    //
-    // A factory of the event type itself.
-    class FactoryExistsEmitter
-      : public TR::OperationTemplate<SG3::EventTypeFactory>
+    // Each predicate clears the flag when it meets what it stands for: a
+    // node of kind N, walked by T.
+    template <typename T, typename N>
+    class ExistsEmitter : public T
     {
     public:
       explicit
-      FactoryExistsEmitter (RegisterValueFactoryEmitter& r)
+      ExistsEmitter (RegisterValueFactoryEmitter& r)
           : emitter (r)
       {
       }
 
       virtual void
-      traverse (SG3::EventTypeFactory&)
+      traverse (N&)
       {
         emitter.register_default_factory = false;
       }
@@ -69,45 +63,31 @@ namespace ServantSource
     private:
       RegisterValueFactoryEmitter& emitter;
     };
+
+    // A factory of the event type itself.
+    typedef ExistsEmitter<TR::OperationTemplate<SG3::EventTypeFactory>,
+                          SG3::EventTypeFactory>
+    FactoryExistsEmitter;
 
     // A private state member of the event type itself.
-    class PrivateExistsEmitter
-      : public TR::ValueTypeMemberTemplate<SG::ValueTypePrivateMember>
-    {
-    public:
-      explicit
-      PrivateExistsEmitter (RegisterValueFactoryEmitter& r)
-          : emitter (r)
-      {
-      }
-
-      virtual void
-      traverse (SG::ValueTypePrivateMember&)
-      {
-        emitter.register_default_factory = false;
-      }
-
-    private:
-      RegisterValueFactoryEmitter& emitter;
-    };
+    typedef ExistsEmitter<
+      TR::ValueTypeMemberTemplate<SG::ValueTypePrivateMember>,
+      SG::ValueTypePrivateMember>
+    PrivateExistsEmitter;
 
     // An operation anywhere along the bases and the supported interfaces;
     // factories are not operations here.
     class OperationExistsEmitter
-      : public TR::OperationTemplate<SG::Operation>,
+      : public ExistsEmitter<TR::OperationTemplate<SG::Operation>,
+                             SG::Operation>,
         public TR::OperationTemplate<SG::ValueTypeFactory>
     {
     public:
       explicit
       OperationExistsEmitter (RegisterValueFactoryEmitter& r)
-          : emitter (r)
+          : ExistsEmitter<TR::OperationTemplate<SG::Operation>,
+                          SG::Operation> (r)
       {
-      }
-
-      virtual void
-      traverse (SG::Operation&)
-      {
-        emitter.register_default_factory = false;
       }
 
       virtual void
@@ -115,8 +95,8 @@ namespace ServantSource
       {
       }
 
-    private:
-      RegisterValueFactoryEmitter& emitter;
+      using ExistsEmitter<TR::OperationTemplate<SG::Operation>,
+                          SG::Operation>::traverse;
     };
 
   private:
@@ -200,8 +180,6 @@ namespace ServantSource
   void ServantEmitter::
   register_value_factories (SG3::Component& c)
   {
-    RegisterValueFactoryEmitter factories (ctx);
-    ComponentClosure closure (factories);
-    closure.traverse (c);
+    walk_definitions<RegisterValueFactoryEmitter> (c, ctx);
   }
 }

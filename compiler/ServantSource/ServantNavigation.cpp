@@ -11,11 +11,6 @@
 
 namespace ServantSource
 {
-  namespace SG = Norvane::IDL2::SemanticGraph;
-  namespace SG3 = Norvane::IDL3::SemanticGraph;
-  namespace TR = Norvane::IDL2::Traversal;
-  namespace TR3 = Norvane::IDL3::Traversal;
-
   using namespace Text;
 
   ServantEmitter::ServantTypeNameEmitter::
@@ -136,24 +131,18 @@ namespace ServantSource
   void ServantEmitter::
   emit_attribute_settings (SG3::Component& c)
   {
-    SetAttributesEmitter settings (ctx);
-    ComponentClosure closure (settings);
-    closure.traverse (c);
+    walk_definitions<SetAttributesEmitter> (c, ctx);
   }
 
   void ServantEmitter::
   emit_facet_executor_branches (SG3::Component& c)
   {
-    NavigationGetFacetExecEmitter branches (ctx);
-    ComponentClosure closure (branches);
-    closure.traverse (c);
+    walk_definitions<NavigationGetFacetExecEmitter> (c, ctx);
   }
 
   void ServantEmitter::
   emit_port_tables (SG3::Component& c)
   {
-    PortTablePopulator populator (ctx);
-    ComponentClosure closure (populator);
-    closure.traverse (c);
+    walk_definitions<PortTablePopulator> (c, ctx);
   }
 }

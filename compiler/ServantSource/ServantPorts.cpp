@@ -2,16 +2,12 @@
 // and caches, and the selection of a receptacle by name.
 
 #include "ServantSource/Servant.hpp"
+#include "ServantSource/PortActivation.hpp"
 
 #include "Norvane/IDL2/SemanticGraph/Name.hpp"
 
 namespace ServantSource
 {
-  namespace SG = Norvane::IDL2::SemanticGraph;
-  namespace SG3 = Norvane::IDL3::SemanticGraph;
-  namespace TR = Norvane::IDL2::Traversal;
-  namespace TR3 = Norvane::IDL3::Traversal;
-
   using namespace Text;
 
   // provide_{p}, which hands out the cached facet reference, and
@@ -77,45 +73,16 @@ namespace ServantSource
          << "}";
 
       // provide_{p}_i
-      os << "::CORBA::Object_ptr" << std::endl
-         << C << "_Servant::provide_" << n << "_i (" << std::endl
-         << ENV_SINGLE_ARG_DECL << ")" << std::endl
-         << THROW_SPEC_SYSTEM << std::endl
-         << "{" << "::CORBA::Object_ptr ret =" << std::endl
-         << "this->lookup_facet (\"" << n << "\");" << std::endl
-         << "if (! ::CORBA::is_nil (ret))" << std::endl
-         << "{" << "return ret;" << "}" << "VANTO::Port_Activator_T<"
-         << std::endl;
+      port_lookup (os, C, "::CORBA::Object_ptr", "provide_", n,
+                   "lookup_facet");
       activator_arguments (p);
       os << "  > *tmp = 0;" << std::endl
          << "typedef VANTO::Port_Activator_T<" << std::endl;
       activator_arguments (p);
-      os << "  >" << std::endl
-         << "MACRO_MADNESS_TYPEDEF;" << std::endl
-         << "KESTO_CString obj_id (this->ins_name_);"
-         << "obj_id += \"_" << n << "\";" << std::endl
-         << "KESTO_NEW_THROW_EX ( " << std::endl
-         << "  tmp," << std::endl
-         << "  MACRO_MADNESS_TYPEDEF (" << std::endl
-         << "    obj_id.c_str ()," << std::endl
-         << "    \"" << n << "\"," << std::endl
-         << "    VANTO::Port_Activator::Facet," << std::endl
-         << "    0," << std::endl
-         << "    this->context_," << std::endl
-         << "    this)," << std::endl
-         << "  CORBA::NO_MEMORY ());" << std::endl
-         << "VANTO::Servant_Activator *sa = " << std::endl
-         << "this->container_->ports_servant_activator ();" << std::endl
-         << "if (!sa->register_port_activator (tmp))" << std::endl
-         << "{" << "return "; I (p); os << "::_nil ();" << "}"
-         << "::CORBA::Object_var obj =" << std::endl
-         << "  this->container_->generate_reference (" << std::endl
-         << "    obj_id.c_str ()," << std::endl
-         << "    "; belongs (p, repo_id); os << "," << std::endl
-         << "    VANTO::Container::Facet_Consumer" << std::endl
-         << "    " << ENV_ARG_PARAMETER << ");" << CHECK_RETURN << " (";
-      I (p); os << "::_nil ());" << std::endl
-         << "this->add_facet (" << std::endl
+      port_activation (os, n, "Facet", "0",
+                       [&] { I (p); },
+                       [&] { belongs (p, repo_id); });
+      os << "this->add_facet (" << std::endl
          << "\"" << n << "\"," << std::endl
          << "obj.in ());" << std::endl
          << "return obj._retn ();" << std::endl
@@ -268,33 +235,25 @@ namespace ServantSource
   void ServantEmitter::
   emit_facets (SG3::Component& c)
   {
-    FacetProvidesEmitter facets (ctx, c);
-    ComponentClosure closure (facets);
-    closure.traverse (c);
+    walk_definitions<FacetProvidesEmitter> (c, ctx, c);
   }
 
   void ServantEmitter::
   emit_connect_branches (SG3::Component& c)
   {
-    UsesConnectEmitter branches (ctx);
-    ComponentClosure closure (branches);
-    closure.traverse (c);
+    walk_definitions<UsesConnectEmitter> (c, ctx);
   }
 
   void ServantEmitter::
   emit_disconnect_branches (SG3::Component& c)
   {
-    UsesDisconnectEmitter branches (ctx);
-    ComponentClosure closure (branches);
-    closure.traverse (c);
+    walk_definitions<UsesDisconnectEmitter> (c, ctx);
   }
 
   void ServantEmitter::
   emit_receptacles (SG3::Component& c)
   {
-    UsesEmitter uses (ctx, c);
-    ComponentClosure closure (uses);
-    closure.traverse (c);
+    walk_definitions<UsesEmitter> (c, ctx, c);
   }
 
 
@@ -316,10 +275,7 @@ namespace ServantSource
     belongs (u, type_name);
     os << "_ptr c" << std::endl
        << ENV_ARG_DECL << ")" << std::endl
-       << THROW_SPEC << std::endl
-       << SYSTEM_EXCEPTION << "," << std::endl
-       << ALREADY_CONNECTED << "," << std::endl
-       << INVALID_CONNECTION << "))" << std::endl
+       << Throws {ALREADY_CONNECTED, INVALID_CONNECTION}
        << "{" << "this->context_->connect_" << p << " (" << std::endl
        << "c" << std::endl
        << ENV_ARG_PARAMETER << ");" << std::endl
@@ -329,9 +285,7 @@ namespace ServantSource
     os << "_ptr" << std::endl
        << C << "_Servant::disconnect_" << p << " (" << std::endl
        << ENV_SINGLE_ARG_DECL << ")" << std::endl
-       << THROW_SPEC << std::endl
-       << SYSTEM_EXCEPTION << "," << std::endl
-       << NO_CONNECTION << "))" << std::endl
+       << Throws {NO_CONNECTION}
        << "{" << "return this->context_->disconnect_" << p << " ("
        << std::endl
        << ENV_SINGLE_ARG_PARAMETER << ");" << std::endl
@@ -359,10 +313,7 @@ namespace ServantSource
     belongs (u, type_name);
     os << "_ptr c" << std::endl
        << ENV_ARG_DECL << ")" << std::endl
-       << THROW_SPEC << std::endl
-       << SYSTEM_EXCEPTION << "," << std::endl
-       << EXCEEDED_CONNECTION_LIMIT << "," << std::endl
-       << INVALID_CONNECTION << "))" << std::endl
+       << Throws {EXCEEDED_CONNECTION_LIMIT, INVALID_CONNECTION}
        << "{" << "return this->context_->connect_" << p << " (" << std::endl
        << "c" << std::endl
        << ENV_ARG_PARAMETER << ");" << std::endl
@@ -373,9 +324,7 @@ namespace ServantSource
        << C << "_Servant::disconnect_" << p << " (" << std::endl
        << COOKIE << " * ck" << std::endl
        << ENV_ARG_DECL << ")" << std::endl
-       << THROW_SPEC << std::endl
-       << SYSTEM_EXCEPTION << "," << std::endl
-       << INVALID_CONNECTION << "))" << std::endl
+       << Throws {INVALID_CONNECTION}
        << "{" << "return this->context_->disconnect_" << p << " ("
        << std::endl
        << "ck" << std::endl

@@ -2,7 +2,6 @@
 // a region of its own, and what a directive prints when its file cannot be
 // had. Every case builds its files in a fresh temporary directory.
 
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "FrontEnd.hpp"
+#include "TemporaryDirectory.hpp"
 
 #include "Norvane/IDL2/SemanticGraph/Interface.hpp"
 #include "Norvane/IDL2/SemanticGraph/Translation.hpp"
@@ -28,25 +28,11 @@ namespace
   class Files
   {
   public:
+    // Without symbolic links, so that the texts compare as the action
+    // writes them.
     Files ()
+        : dir_ ("pendric-include"), root_ (bfs::canonical (dir_.path ()))
     {
-      std::string templ (
-        (bfs::temp_directory_path () / "pendric-include-XXXXXX").string ());
-
-      std::vector<char> buf (templ.begin (), templ.end ());
-      buf.push_back ('\0');
-
-      if (mkdtemp (&buf[0]) == 0) ADD_FAILURE () << "no temporary directory";
-
-      // Without symbolic links, so that the texts compare as the action
-      // writes them.
-      root_ = bfs::canonical (bfs::path (&buf[0]));
-    }
-
-    ~Files ()
-    {
-      boost::system::error_code ec;
-      bfs::remove_all (root_, ec);
     }
 
     // Writes text to the file at the relative path, making its directories.
@@ -80,6 +66,7 @@ namespace
     }
 
   private:
+    TemporaryDirectory dir_;
     bfs::path root_;
   };
 

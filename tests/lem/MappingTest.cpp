@@ -79,6 +79,19 @@ namespace
     return text.substr (banner.size ());
   }
 
+  // The executor of K with the members given, then K's context.
+  std::string
+  executors_of_k (std::string const& members)
+  {
+    return "local interface CCM_K : ::Components::EnterpriseComponent\n"
+           "{\n" + members + "};\n"
+           "\n"
+           "local interface CCM_K_Context : ::Components::SessionContext\n"
+           "{\n"
+           "};\n"
+           "\n";
+  }
+
   char const* const home_of_k =
     "local interface CCM_KHomeImplicit\n"
     "{\n"
@@ -117,16 +130,8 @@ TEST (IncludedComposition, CollectedUnlessForceAll)
   Graph::Included inc (g.include (*g.principal, "Inc.idl"));
   Implemented k (g, *inc.root, "K");
 
-  EXPECT_EQ (std::string (
-               "#include \"Inc.idl\"\n"
-               "local interface CCM_K : ::Components::EnterpriseComponent\n"
-               "{\n"
-               "};\n"
-               "\n"
-               "local interface CCM_K_Context : ::Components::SessionContext\n"
-               "{\n"
-               "};\n"
-               "\n") + home_of_k + composition_of_k,
+  EXPECT_EQ ("#include \"Inc.idl\"\n" + executors_of_k ("") + home_of_k +
+               composition_of_k,
              mapping (g, false));
 
   // Only the principal file's own declarations, and no composition.
@@ -143,15 +148,7 @@ TEST (ObjectFacet, CollectsNothing)
   SG3::Provider& p (g.define<SG3::Provider> (k.component, "obj"));
   g.unit.new_edge<SG::Belongs> (p, g.builtin ("Object"));
 
-  EXPECT_EQ (std::string (
-               "local interface CCM_K : ::Components::EnterpriseComponent\n"
-               "{\n"
-               "  ::CCM_Object get_obj ();\n"
-               "};\n"
-               "\n"
-               "local interface CCM_K_Context : ::Components::SessionContext\n"
-               "{\n"
-               "};\n"
-               "\n") + home_of_k + composition_of_k,
+  EXPECT_EQ (executors_of_k ("  ::CCM_Object get_obj ();\n") + home_of_k +
+               composition_of_k,
              mapping (g, false));
 }

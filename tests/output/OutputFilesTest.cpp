@@ -2,20 +2,18 @@
 // opening and finishing them.
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <streambuf>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include <boost/filesystem/operations.hpp>
 
 #include <gtest/gtest.h>
 
 #include "CaptureStream.hpp"
+#include "TemporaryDirectory.hpp"
 
 #include "CodeGenerationKit/CommandLine.hpp"
 
@@ -132,18 +130,9 @@ namespace
   class OutputFile : public ::testing::Test
   {
   protected:
-    void
-    SetUp () override
+    OutputFile ()
+        : tmp_ ("pendric-output"), dir_ (tmp_.string ())
     {
-      char name[] = "/tmp/pendric-output-XXXXXX";
-      ASSERT_NE (nullptr, mkdtemp (name));
-      dir_ = name;
-    }
-
-    void
-    TearDown () override
-    {
-      boost::filesystem::remove_all (dir_);
     }
 
     std::string
@@ -160,6 +149,7 @@ namespace
                           std::istreambuf_iterator<char> ());
     }
 
+    TemporaryDirectory tmp_;
     std::string dir_;
   };
 

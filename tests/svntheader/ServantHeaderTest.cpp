@@ -2,18 +2,16 @@
 // end-to-end cases cannot show: a header without an export macro, and the
 // source written after a header that could not be opened.
 
-#include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <string>
-
-#include <unistd.h>
 
 #include <boost/filesystem/operations.hpp>
 
 #include <gtest/gtest.h>
 
 #include "CaptureStream.hpp"
+#include "TemporaryDirectory.hpp"
 #include "FrontEnd.hpp"
 
 #include "CodeGenerationKit/CommandLine.hpp"
@@ -181,24 +179,18 @@ namespace
   class ServantFiles : public ::testing::Test
   {
   protected:
-    void
-    SetUp () override
+    ServantFiles ()
+        : dir_ ("pendric-svnt"), old_ (boost::filesystem::current_path ())
     {
-      char name[] = "/tmp/pendric-svnt-XXXXXX";
-      ASSERT_NE (nullptr, mkdtemp (name));
-      dir_ = name;
-      old_ = boost::filesystem::current_path ();
-      boost::filesystem::current_path (dir_);
+      boost::filesystem::current_path (dir_.path ());
     }
 
-    void
-    TearDown () override
+    ~ServantFiles () override
     {
       boost::filesystem::current_path (old_);
-      boost::filesystem::remove_all (dir_);
     }
 
-    std::string dir_;
+    TemporaryDirectory dir_;
     boost::filesystem::path old_;
   };
 
