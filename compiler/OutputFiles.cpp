@@ -104,6 +104,24 @@ namespace Output
     return s;
   }
 
+  namespace
+  {
+    // prefix, the leaf upper-cased with a trailing .IDL, .CIDL or .CDL
+    // replaced by (or followed by) tail, every dot made '_', all of it an
+    // identifier: the rule of export macros and include guards.
+    std::string
+    macro_name (std::string const& prefix,
+                std::string const& leaf,
+                std::string const& tail)
+    {
+      std::string const name (
+        regex::perl_s (upcase (leaf),
+                       "/(\\.(IDL|CIDL|CDL))?$/" + tail + "/"));
+
+      return identifier (regex::perl_s (prefix + name, "/\\./_/"));
+    }
+  }
+
   std::string
   export_macro (CommandLine const& cl,
                 std::string const& option,
@@ -112,14 +130,20 @@ namespace Output
   {
     std::string macro (cl.get_value (option, ""));
 
-    if (macro.empty () && !leaf.empty ())
-    {
-      macro = regex::perl_s (upcase (leaf),
-                             "/(\\.(IDL|CIDL|CDL))?$/" + tail + "/");
-      macro = identifier (regex::perl_s (macro, "/\\./_/"));
-    }
+    if (macro.empty () && !leaf.empty ()) macro = macro_name ("", leaf, tail);
 
     return macro;
+  }
+
+  std::string
+  include_guard (CommandLine const& cl,
+                 std::string const& leaf,
+                 std::string const& prefix,
+                 std::string const& suffix_option,
+                 std::string const& default_suffix)
+  {
+    return macro_name (
+      prefix, leaf, upcase (cl.get_value (suffix_option, default_suffix)));
   }
 
 

@@ -61,6 +61,17 @@ namespace Output
                 std::string const& leaf,
                 std::string const& tail);
 
+  // The include guard of a generated header: prefix, then the leaf
+  // upper-cased with a trailing .IDL, .CIDL or .CDL replaced by (or
+  // followed by) the upper-cased suffix option's value, every dot made
+  // '_', and the whole made an identifier. The regex option plays no part.
+  std::string
+  include_guard (CommandLine const& cl,
+                 std::string const& leaf,
+                 std::string const& prefix,
+                 std::string const& suffix_option,
+                 std::string const& default_suffix);
+
 
   // One per run: every file opened so far, by identity rather than by
   // spelling, and whether any output failed.

@@ -34,15 +34,9 @@ namespace
 std::string ServantHeaderEmitter::
 guard () const
 {
-  std::string suffix (
-    Output::upcase (cl_.get_value ("svnt-hdr-file-suffix", "_svnt.h")));
-
-  std::string name (
-    regex::perl_s (Output::upcase (Output::leaf (file_)),
-                   "/(\\.(IDL|CIDL|CDL))?$/" + suffix + "/"));
-
-  return Output::identifier (
-    regex::perl_s ("VANTO_GLUE_SESSION_" + name, "/\\./_/"));
+  return Output::include_guard (cl_, Output::leaf (file_),
+                                "VANTO_GLUE_SESSION_",
+                                "svnt-hdr-file-suffix", "_svnt.h");
 }
 
 void ServantHeaderEmitter::

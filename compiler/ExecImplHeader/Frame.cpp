@@ -101,14 +101,8 @@ namespace
 std::string ExecImplHeaderEmitter::
 guard () const
 {
-  std::string suffix (
-    Output::upcase (cl_.get_value ("exec-hdr-file-suffix", "_exec.h")));
-
-  std::string guard (
-    regex::perl_s (Output::upcase (Output::leaf (file_)),
-                   "/(\\.(IDL|CIDL|CDL))?$/" + suffix + "/"));
-
-  return Output::identifier (regex::perl_s ("VANTO_" + guard, "/\\./_/"));
+  return Output::include_guard (cl_, Output::leaf (file_), "VANTO_",
+                                "exec-hdr-file-suffix", "_exec.h");
 }
 
 void ExecImplHeaderEmitter::

@@ -289,17 +289,7 @@ namespace Norvane
         void
         map (Utility::Introspection::TypeId id, Traverser<T>& t)
         {
-          // Most registrations name a kind by its canonical record already.
-          std::size_t k (find (&id.type_info ()));
-
-          if (k == none)
-          {
-            std::type_info const* c (canonical (id));
-            if (c != &id.type_info ()) k = find (c);
-            if (k == none) k = add_kind (c);
-          }
-
-          traversal_map_[k].second.push_back (&t);
+          map_canonical (canonical (id), t);
         }
 
         // Registers t for a kind given by its canonical record.
@@ -374,28 +364,13 @@ namespace Norvane
 
           std::type_info const* p (&id.type_info ());
 
-          // A few recent answers by address, in front of the table.
-          static std::type_info const* recent_key[64];
-          static std::type_info const* recent_value[64];
-          std::size_t const slot (
-            (reinterpret_cast<std::uintptr_t> (p) >> 4) & 63);
-
-          if (recent_key[slot] == p) return recent_value[slot];
-
           typename ByAddress::const_iterator i (by_address.find (p));
-          if (i != by_address.end ())
-          {
-            recent_key[slot] = p;
-            recent_value[slot] = i->second;
-            return i->second;
-          }
+          if (i != by_address.end ()) return i->second;
 
           std::type_info const* c (
             by_name.insert (typename ByName::value_type (id, p)).first->second);
 
           by_address.insert (typename ByAddress::value_type (p, c));
-          recent_key[slot] = p;
-          recent_value[slot] = c;
           return c;
         }
 
