@@ -2,7 +2,6 @@
 
 #include <ostream>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "CodeGenerationKit/Indentation/Implanter.hpp"
@@ -41,12 +40,11 @@ namespace
 {
   char const* const REPO_ID = StringLiterals::STRS[32];
 
+  // The name as its stream output prints it.
   std::string
   name_to_string (SG::Name const& n)
   {
-    std::ostringstream os;
-    os << n;
-    return os.str ();
+    return n.str ();
   }
 
   // Text from the input as an attribute value or character data: a typeid

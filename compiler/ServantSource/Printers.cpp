@@ -1,7 +1,5 @@
 #include "ServantSource/Common.hpp"
 
-#include <sstream>
-
 #include "CodeGenerationKit/Regex.hpp"
 
 #include "Norvane/IDL2/SemanticGraph/Name.hpp"
@@ -138,9 +136,7 @@ namespace ServantSource
   void FlatNameEmitter::
   traverse (SG::Type& t)
   {
-    std::ostringstream name;
-    name << t.scoped_name ();
-    os << regex::perl_s (name.str (), "/::/_/");
+    os << regex::perl_s (t.scoped_name ().str (), "/::/_/");
   }
 
 
@@ -184,10 +180,7 @@ namespace ServantSource
   void CompositionEmitter::
   pre (Norvane::CIDL::SemanticGraph::Composition& c)
   {
-    std::ostringstream name;
-    name << c.name ();
-
-    ctx.composition_name = name.str ();
+    ctx.composition_name = c.name ().str ();
     ctx.facets.clear ();
 
     os << Text::NAMESPACE_CIDL << ctx.composition_name << "{";
