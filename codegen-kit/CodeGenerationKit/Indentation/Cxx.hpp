@@ -254,16 +254,7 @@ namespace Indentation
       void
       append_blanks (std::size_t n)
       {
-        static char_type const blanks[] = {
-          ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
-          ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
-          ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
-          ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
-
-        std::size_t const chunk (sizeof (blanks) / sizeof (blanks[0]));
-
-        for (; n > chunk; n -= chunk) text_.append (blanks, chunk);
-        if (n != 0) text_.append (blanks, n);
+        text_.append (n, char_type (' '));
       }
 
       void
