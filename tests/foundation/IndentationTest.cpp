@@ -28,6 +28,21 @@ namespace
     return os.str ();
   }
 
+  // The text fed to the filter a character at a time, without a stream.
+  template <template <typename> class Filter>
+  std::string
+  filtered_by_character (std::string const& text)
+  {
+    std::stringbuf sb;
+    {
+      Indentation::FromStreamBufAdapter<char> out (sb);
+      Filter<char> f (out);
+      for (char c : text) f.put (c);
+      f.unbuffer ();
+    }
+    return sb.str ();
+  }
+
   // Accepts a given number of characters, then refuses until raised.
   class Limited : public Buffer
   {
@@ -149,13 +164,40 @@ TEST (CxxFilter, RunsLayOutAsSingleCharacters)
 
   for (std::string const& t : texts)
   {
-    std::ostringstream each;
+    EXPECT_EQ (filtered_by_character<Indentation::Cxx> (t),
+               filtered<Indentation::Cxx> (t)) << t;
+  }
+}
+
+// The stream collects text before the filter sees it: pieces of every
+// size, across the collecting area's end and past its size, must come out
+// as the characters fed one by one do.
+TEST (Implanter, PiecesOfAnySizeLayOutAsSingleCharacters)
+{
+  std::string unit ("namespace N{class C{public:void f();};}\n"
+                    "s=\"{x;y}\";z;'{';w\\\n}\n\n;x{\n\n}y\n");
+  std::string text;
+  while (text.size () < 20000) text += unit;
+
+  std::size_t const sizes[] = {1, 7, 100, 4095, 4096, 4097, 9000};
+
+  for (std::size_t size : sizes)
+  {
+    std::ostringstream os;
     {
-      Implanter<Indentation::Cxx, char> guard (each);
-      for (char c : t) each.put (c);
+      Implanter<Indentation::Cxx, char> guard (os);
+      for (std::size_t i (0); i < text.size (); i += size)
+      {
+        std::string const piece (text.substr (i, size));
+        if (piece.size () == 1) os.put (piece[0]);
+        else os << piece;
+      }
     }
 
-    EXPECT_EQ (each.str (), filtered<Indentation::Cxx> (t)) << t;
+    EXPECT_EQ (filtered_by_character<Indentation::Cxx> (text), os.str ())
+      << size;
+    EXPECT_EQ (filtered_by_character<Indentation::XML> (text),
+               filtered<Indentation::XML> (text)) << size;
   }
 }
 
@@ -221,9 +263,9 @@ TEST (CxxFilter, EndlPushesNothingOut)
   {
     Implanter<Indentation::Cxx, char> guard (os);
     os << "a;" << std::endl;
-    EXPECT_EQ ("a;", os.str ());
+    EXPECT_EQ (std::string::npos, os.str ().find ('\n'));
     os << std::flush;
-    EXPECT_EQ ("a;", os.str ());
+    EXPECT_EQ (std::string::npos, os.str ().find ('\n'));
   }
   EXPECT_EQ ("a;\n\n", os.str ());
 }
@@ -309,10 +351,13 @@ TEST (XmlFilter, LastLineOnlyOnUnbuffer)
   {
     Implanter<Indentation::XML, char> guard (os);
     os << "<a>\n<b/>";
+
+    // Reaching the filter hands it what the stream wrote.
+    Indentation::XML<char>& filter (guard.filter ());
     EXPECT_EQ ("<a>", os.str ());
 
     // Flushing between files: the held line goes out, the level stays.
-    guard.filter ().unbuffer ();
+    filter.unbuffer ();
     EXPECT_EQ ("<a>\n  <b/>", os.str ());
     os << "\n<c/>";
   }
@@ -397,7 +442,10 @@ TEST (Implanter, RefusalWhileWritingSurvivesTheRestore)
   std::ostream os (&sb);
   {
     Implanter<Indentation::XML, char> guard (os);
-    os << "<a>\n<b/>\n";
+    // More than the stream collects before the filter sees it.
+    std::string text ("<a>\n");
+    while (text.size () < 10000) text += "<b/>\n";
+    os << text;
     EXPECT_FALSE (os.good ());
   }
   EXPECT_EQ (&sb, os.rdbuf ());

@@ -143,8 +143,12 @@ namespace Indentation
   };
 
 
-  // The first stage: a stream buffer without a put area, so that the stream
-  // hands it every single character.
+  // The first stage: the stream buffer that the filtered stream writes
+  // to. Text collects in a small put area and reaches the filter a run at
+  // a time, when the area is full and when the chain is taken down: the
+  // filter sees the same characters in the same order, without a call per
+  // insertion. Flushing the stream pushes nothing out: the filter may
+  // still need to see the text, and generators end every line with endl.
   template <typename C>
   class ToStreamBufAdapter : public std::basic_streambuf<C>
   {
@@ -158,13 +162,24 @@ namespace Indentation
     ToStreamBufAdapter (Buffer<C>& b)
         : buffer_ (b)
     {
+      this->setp (area_, area_ + area_size);
     }
 
     virtual ~ToStreamBufAdapter () {}
 
+    // Hands the put area to the filter. False when the filter refused a
+    // character: that one stays with the filter, those after it are
+    // dropped, as a stream drops text after a refusal.
+    bool
+    drain ()
+    {
+      std::streamsize const n (this->pptr () - this->pbase ());
+      this->setp (area_, area_ + area_size);
+
+      return n == 0 || buffer_.put (area_, n) == n;
+    }
+
   protected:
-    // Flushing the stream must not push held text out: the filter may still
-    // need to see it.
     virtual int
     sync ()
     {
@@ -174,24 +189,45 @@ namespace Indentation
     virtual int_type
     overflow (int_type c)
     {
-      // End-of-file asks for a flush, not for a character.
+      if (!drain ()) return traits_type::eof ();
+
+      // End-of-file asks for room, not for a character.
       if (traits_type::eq_int_type (c, traits_type::eof ()))
       {
         return traits_type::not_eof (c);
       }
 
-      return buffer_.put (traits_type::to_char_type (c));
+      return this->sputc (traits_type::to_char_type (c));
     }
 
-    // A run of text goes to the filter whole, not a character a call.
+    // A run longer than the area goes to the filter whole.
     virtual std::streamsize
     xsputn (char_type const* s, std::streamsize n)
     {
+      if (n <= this->epptr () - this->pptr ())
+      {
+        traits_type::copy (this->pptr (), s, static_cast<std::size_t> (n));
+        this->pbump (static_cast<int> (n));
+        return n;
+      }
+
+      if (!drain ()) return 0;
+
+      if (n < area_size)
+      {
+        traits_type::copy (this->pptr (), s, static_cast<std::size_t> (n));
+        this->pbump (static_cast<int> (n));
+        return n;
+      }
+
       return buffer_.put (s, n);
     }
 
   private:
+    static std::streamsize const area_size = 4096;
+
     Buffer<C>& buffer_;
+    char_type area_[area_size];
   };
 }
 

@@ -24,7 +24,8 @@ namespace Indentation
       os_.rdbuf (&to_);
     }
 
-    // Pushes out what the filter still holds and gives the stream its
+    // Hands the filter the text still in the stream buffer, pushes out
+    // what the filter holds and gives the stream its
     // buffer back. Handing the buffer back clears the stream's state, so
     // the state it reached while filtered is carried over, and a failed
     // final flush marks it bad: a truncated file must not look complete.
@@ -34,6 +35,7 @@ namespace Indentation
 
       try
       {
+        if (!to_.drain ()) failed = true;
         filter_.unbuffer ();
       }
       catch (...)
@@ -56,9 +58,12 @@ namespace Indentation
       }
     }
 
+    // The filter, once it has been handed what the stream wrote; a
+    // refusal then marks the stream bad, as it would have while writing.
     Filter<C>&
     filter ()
     {
+      if (!to_.drain ()) os_.setstate (std::ios_base::badbit);
       return filter_;
     }
 

@@ -199,13 +199,6 @@ namespace Norvane
         size_type size_;
       };
 
-      // The traversers of one kind, in registration order; most kinds
-      // have one.
-      template <typename T>
-      class TraverserList : public SmallVector<Traverser<T>*, 1>
-      {
-      };
-
       // Keeps the traversers registered for each element kind and calls,
       // for a given element, those of its most derived registered kinds.
       //
@@ -237,15 +230,19 @@ namespace Norvane
           }
         };
 
-        typedef TraverserList<T> Traversers;
+        // One registration: a traverser under a kind's canonical record.
+        struct Registration
+        {
+          std::type_info const* kind;
+          Traverser<T>* traverser;
+        };
 
-        // The registered kinds with their traversers, in the order the
-        // kinds were first registered, each kind under its canonical
-        // record. The order of the kinds here decides nothing: every walk
-        // ranks them by type identifier, and each kind's own list keeps
-        // its order.
-        typedef SmallVector<std::pair<std::type_info const*, Traversers>, 4>
-        TraversalMap;
+        // The registrations in the order they were made. The traversers of
+        // one kind, taken in this order, are that kind's list; the order
+        // between kinds decides nothing, since every walk ranks the kinds
+        // by type identifier. Registering is appending, and wiring copies
+        // the whole sequence.
+        typedef SmallVector<Registration, 32> TraversalMap;
 
         typedef std::map<Utility::Introspection::TypeInfo,
                          unsigned long,
@@ -296,9 +293,11 @@ namespace Norvane
         void
         map_canonical (std::type_info const* kind, Traverser<T>& t)
         {
-          std::size_t k (find (kind));
-          if (k == none) k = add_kind (kind);
-          traversal_map_[k].second.push_back (&t);
+          Registration& r (traversal_map_.grow ());
+          r.kind = kind;
+          r.traverser = &t;
+          mark (kind);
+          invalidate ();
         }
 
         // The canonical record of K, looked up once.
@@ -328,20 +327,16 @@ namespace Norvane
             return;
           }
 
+          // Counted before, and each copied by value: from may be this
+          // dispatcher.
           for (std::size_t i (0); i < n; ++i)
           {
-            std::type_info const* c (from.traversal_map_[i].first);
-
-            std::size_t k (find (c));
-            if (k == none) k = add_kind (c);
-
-            // Counted before: from may be this dispatcher.
-            std::size_t const m (from.traversal_map_[i].second.size ());
-
-            for (std::size_t j (0); j < m; ++j)
-              traversal_map_[k].second.push_back (
-                from.traversal_map_[i].second[j]);
+            Registration const r (from.traversal_map_[i]);
+            traversal_map_.push_back (r);
+            mark (r.kind);
           }
+
+          if (n != 0) invalidate ();
         }
 
         // The one record that stands for every type_info of the same type:
@@ -418,14 +413,29 @@ namespace Norvane
           // reaches this dispatcher again may resolve more records, and a
           // trampoline may register more traversers, both of which move
           // what the vectors hold.
+          std::size_t const upto (resolved_[r].second.upto);
+
           for (std::size_t l (0); l < resolved_[r].second.size (); ++l)
           {
-            std::size_t const kind (resolved_[r].second[l]);
+            std::size_t const i (resolved_[r].second[l]);
+            std::type_info const* const kind (traversal_map_[i].kind);
 
-            for (std::size_t k (0);
-                 k < traversal_map_[kind].second.size ();
-                 ++k)
-              traversal_map_[kind].second[k]->trampoline (e);
+            traversal_map_[i].traverser->trampoline (e);
+
+            // After a kind's last traverser, those registered under it
+            // since the record was resolved, by a trampoline of this walk.
+            bool const last (l + 1 == resolved_[r].second.size () ||
+                             traversal_map_[resolved_[r].second[l + 1]].kind
+                             != kind);
+
+            if (last)
+            {
+              for (std::size_t j (upto); j < traversal_map_.size (); ++j)
+              {
+                if (traversal_map_[j].kind == kind)
+                  traversal_map_[j].traverser->trampoline (e);
+              }
+            }
           }
         }
 
@@ -472,8 +482,6 @@ namespace Norvane
         }
 
       private:
-        static std::size_t const none = std::size_t (-1);
-
         // A bit per kind's address, set for every registered kind: a kind
         // whose bit is clear is not registered, and most kinds looked up
         // while traversers are wired are new.
@@ -492,28 +500,11 @@ namespace Norvane
           return ((kinds_seen_[b >> 6] >> (b & 63)) & 1) != 0;
         }
 
-        std::size_t
-        find (std::type_info const* kind) const
+        void
+        mark (std::type_info const* kind)
         {
-          if (!maybe_registered (kind)) return none;
-
-          for (std::size_t i (0); i < traversal_map_.size (); ++i)
-          {
-            if (traversal_map_[i].first == kind) return i;
-          }
-
-          return none;
-        }
-
-        std::size_t
-        add_kind (std::type_info const* kind)
-        {
-          traversal_map_.grow ().first = kind;
-
           std::size_t const b (kind_bit (kind));
           kinds_seen_[b >> 6] |= std::uint64_t (1) << (b & 63);
-          invalidate ();
-          return traversal_map_.size () - 1;
         }
 
         // The kinds of a record's base graph in the order a walk tries
@@ -582,9 +573,10 @@ namespace Norvane
         }
 
         // Walks ti's kinds in ranked order: each registered kind that no
-        // kind run before it covers gives its index. A kind's bases all
-        // lie on later levels than the kind, so what a kind covers never
-        // includes another kind of its own level.
+        // kind run before it covers gives the index of each of its
+        // registrations, in order. A kind's bases all lie on later levels
+        // than the kind, so what a kind covers never includes another kind
+        // of its own level.
         template <typename F>
         void
         walk_ranked (Utility::Introspection::TypeInfo const& ti, F call) const
@@ -602,10 +594,19 @@ namespace Norvane
             if (in_word ? ((covered_word >> k) & 1) != 0 : covered[k])
               continue;
 
-            std::size_t const kind (find (r.kinds[k]));
-            if (kind == none) continue;
+            std::type_info const* const kind (r.kinds[k]);
+            if (!maybe_registered (kind)) continue;
 
-            call (kind);
+            // Read afresh: a call may register more.
+            bool found (false);
+            for (std::size_t i (0); i < traversal_map_.size (); ++i)
+            {
+              if (traversal_map_[i].kind != kind) continue;
+              found = true;
+              call (i);
+            }
+
+            if (!found) continue;
 
             for (std::size_t c (0); c < r.covers[k].size (); ++c)
             {
@@ -616,29 +617,31 @@ namespace Norvane
           }
         }
 
-        // The registered kinds that run for a record, in call order, by
-        // their index in the traversal map.
-        typedef SmallVector<std::size_t, 3> Lists;
+        // The registrations that run for a record, in call order, by
+        // their index in the traversal map, and how many registrations
+        // there were when they were found.
+        struct Lists : SmallVector<std::size_t, 3>
+        {
+          std::size_t upto = 0;
+        };
 
         void
         resolve (Utility::Introspection::TypeInfo const& ti,
                  Lists& out) const
         {
-          walk_ranked (ti, [&out] (std::size_t kind)
+          out.upto = traversal_map_.size ();
+          walk_ranked (ti, [&out] (std::size_t i)
           {
-            out.push_back (kind);
+            out.push_back (i);
           });
         }
 
         void
         traverse_ranked (T& e, Utility::Introspection::TypeInfo const& ti)
         {
-          walk_ranked (ti, [this, &e] (std::size_t kind)
+          walk_ranked (ti, [this, &e] (std::size_t i)
           {
-            for (std::size_t k (0);
-                 k < traversal_map_[kind].second.size ();
-                 ++k)
-              traversal_map_[kind].second[k]->trampoline (e);
+            traversal_map_[i].traverser->trampoline (e);
           });
         }
 
