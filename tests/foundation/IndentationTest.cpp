@@ -210,11 +210,14 @@ TEST (CxxFilter, RunsRefusedAnywhereMatchSingleCharacters)
     "{{x = 1;\nlong_name_here (a, b);\n}}",
     "a\\\nb{c}d;e",
     "\"q;\"r\n\n{'s' t\n}",
+    // Long enough to be laid out whole before the output sees it.
+    "namespace N\n{\nclass C\n{\npublic:\nvoid f (int a, char const* b);\n"
+    "char c = '}';\n};\n}\n\n\nx;\\\ny{{z}}\n",
   };
 
   for (std::string const& t : texts)
   {
-    for (std::size_t limit (0); limit < 60; ++limit)
+    for (std::size_t limit (0); limit < 3 * t.size (); ++limit)
     {
       Limited whole_out (limit);
       Indentation::Cxx<char> whole (whole_out);

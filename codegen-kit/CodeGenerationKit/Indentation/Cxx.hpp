@@ -32,7 +32,9 @@ namespace Indentation
         : out_ (out),
           level_ (0),
           spaces_ (2),
-          literal_ (code)
+          literal_ (code),
+          batching_ (false),
+          skip_ (0)
     {
     }
 
@@ -40,6 +42,111 @@ namespace Indentation
 
     virtual int_type
     put (char_type c)
+    {
+      return put_one (c);
+    }
+
+    using Buffer<C>::put;
+
+    // A run is laid out into a buffer of the filter's own and handed to
+    // the output in one piece. Should the output refuse some of it, the
+    // run is laid out again from the state it started in, character rules
+    // and all, against the output itself: what the output took the first
+    // time is skipped, and the refusal then leaves the filter exactly as
+    // a character at a time would have.
+    virtual std::streamsize
+    put (char_type const* s, std::streamsize n)
+    {
+      // Short runs, and a hold grown large (a long run of line breaks),
+      // are not worth the copy of the starting state.
+      if (n < 32 || hold_.size () > 4096) return put_direct (s, n);
+
+      unsigned long const level (level_);
+      Literal const literal (literal_);
+      saved_.clear ();
+      saved_.append (hold_.data (), hold_.size ());
+
+      batch_.clear ();
+      batching_ = true;
+      put_direct (s, n);
+      batching_ = false;
+
+      std::streamsize const total (
+        static_cast<std::streamsize> (batch_.size ()));
+      std::streamsize const written (
+        total == 0 ? 0 : out_.put (batch_.data (), total));
+
+      if (written == total) return n;
+
+      level_ = level;
+      literal_ = literal;
+      hold_.clear ();
+      hold_.append (saved_.data (), saved_.size ());
+
+      skip_ = written;
+      std::streamsize const taken (put_direct (s, n));
+      skip_ = 0;
+
+      return taken;
+    }
+
+    virtual void
+    unbuffer ()
+    {
+      if (hold_.empty ()) return;
+
+      std::streamsize const n (static_cast<std::streamsize> (hold_.size ()));
+      std::streamsize const written (out_.put (hold_.data (), n));
+
+      hold_.drop_front (static_cast<std::size_t> (written));
+
+      if (written < n)
+        throw typename Buffer<C>::EndOfStream ("unable to flush buffer");
+    }
+
+  private:
+    // Characters that no rule looks at pass on in runs once nothing is
+    // held: what put does for each of them then is to write it.
+    std::streamsize
+    put_direct (char_type const* s, std::streamsize n)
+    {
+      std::streamsize i (0);
+
+      while (i < n)
+      {
+        char_type const c (s[i]);
+
+        // A line break is only held: the commonest rule, taken here.
+        if (c == '\n')
+        {
+          hold_.push_back (c);
+          ++i;
+          continue;
+        }
+
+        if (!plain_char (c))
+        {
+          if (traits_type::eq_int_type (put_one (c), traits_type::eof ()))
+            return i;
+
+          ++i;
+          continue;
+        }
+
+        std::streamsize const end (plain_end (s, i + 1, n));
+
+        std::streamsize const taken (plain_run (s + i, end - i));
+        if (taken < end - i) return i + taken;
+
+        i = end;
+      }
+
+      return n;
+    }
+
+    // What put does with one character.
+    int_type
+    put_one (char_type c)
     {
       int_type result (traits_type::to_int_type (c));
 
@@ -151,52 +258,6 @@ namespace Indentation
       return result;
     }
 
-    using Buffer<C>::put;
-
-    // Characters that no rule looks at pass on in runs once nothing is
-    // held: what put does for each of them then is to write it.
-    virtual std::streamsize
-    put (char_type const* s, std::streamsize n)
-    {
-      std::streamsize i (0);
-
-      while (i < n)
-      {
-        if (!plain_char (s[i]))
-        {
-          if (traits_type::eq_int_type (put (s[i]), traits_type::eof ()))
-            return i;
-
-          ++i;
-          continue;
-        }
-
-        std::streamsize const end (plain_end (s, i + 1, n));
-
-        std::streamsize const taken (plain_run (s + i, end - i));
-        if (taken < end - i) return i + taken;
-
-        i = end;
-      }
-
-      return n;
-    }
-
-    virtual void
-    unbuffer ()
-    {
-      if (hold_.empty ()) return;
-
-      std::streamsize const n (static_cast<std::streamsize> (hold_.size ()));
-      std::streamsize const written (out_.put (hold_.data (), n));
-
-      hold_.drop_front (static_cast<std::size_t> (written));
-
-      if (written < n)
-        throw typename Buffer<C>::EndOfStream ("unable to flush buffer");
-    }
-
-  private:
     enum Literal
     {
       code,
@@ -205,76 +266,88 @@ namespace Indentation
     };
 
     // The characters held back, oldest first: a queue that is emptied
-    // whole far more often than it grows, kept in one string.
+    // whole far more often than it grows, and that holds a few characters
+    // as a rule (line breaks, a brace, an indentation with the run behind
+    // it), so it lives in the filter itself until it outgrows that.
     class Hold
     {
     public:
       Hold ()
-          : head_ (0)
+          : data_ (local_), head_ (0), tail_ (0), capacity_ (local_size)
       {
+      }
+
+      ~Hold ()
+      {
+        if (data_ != local_) delete[] data_;
       }
 
       bool
       empty () const
       {
-        return head_ == text_.size ();
+        return head_ == tail_;
       }
 
       std::size_t
       size () const
       {
-        return text_.size () - head_;
+        return tail_ - head_;
       }
 
       char_type
       back () const
       {
-        return text_[text_.size () - 1];
+        return data_[tail_ - 1];
       }
 
       // The i-th character from the oldest.
       char_type
       operator[] (std::size_t i) const
       {
-        return text_[head_ + i];
+        return data_[head_ + i];
       }
 
       char_type const*
       data () const
       {
-        return text_.data () + head_;
+        return data_ + head_;
       }
 
       void
       push_back (char_type c)
       {
-        text_.push_back (c);
+        if (tail_ == capacity_) reserve (1);
+        data_[tail_++] = c;
       }
 
       void
       append_blanks (std::size_t n)
       {
-        text_.append (n, char_type (' '));
+        if (capacity_ - tail_ < n) reserve (n);
+        traits_type::assign (data_ + tail_, n, char_type (' '));
+        tail_ += n;
       }
 
       void
       append (char_type const* s, std::size_t n)
       {
-        text_.append (s, n);
+        if (capacity_ - tail_ < n) reserve (n);
+        traits_type::copy (data_ + tail_, s, n);
+        tail_ += n;
       }
 
       // Keeps the first n characters.
       void
       truncate (std::size_t n)
       {
-        text_.resize (head_ + n);
+        tail_ = head_ + n;
         if (empty ()) clear ();
       }
 
       void
       pop_back ()
       {
-        text_.resize (text_.size () - 1);
+        --tail_;
         if (empty ()) clear ();
       }
 
@@ -288,13 +361,47 @@ namespace Indentation
       void
       clear ()
       {
-        text_.clear ();
-        head_ = 0;
+        head_ = tail_ = 0;
       }
 
     private:
-      std::basic_string<char_type> text_;
+      Hold (Hold const&);
+      Hold& operator= (Hold const&);
+
+      // Room for n more at the end: the held characters move to the
+      // front, into a larger array if they must.
+      void
+      reserve (std::size_t n)
+      {
+        std::size_t const held (size ());
+
+        if (held + n <= capacity_ / 2)
+        {
+          traits_type::move (data_, data_ + head_, held);
+        }
+        else
+        {
+          std::size_t capacity (capacity_ * 2);
+          while (capacity < held + n) capacity *= 2;
+
+          char_type* const data (new char_type[capacity]);
+          traits_type::copy (data, data_ + head_, held);
+          if (data_ != local_) delete[] data_;
+          data_ = data;
+          capacity_ = capacity;
+        }
+
+        head_ = 0;
+        tail_ = held;
+      }
+
+      static std::size_t const local_size = 256;
+
+      char_type* data_;
       std::size_t head_;
+      std::size_t tail_;
+      std::size_t capacity_;
+      char_type local_[local_size];
     };
 
   private:
@@ -374,7 +481,7 @@ namespace Indentation
     {
       if (hold_.empty ())
       {
-        std::streamsize const written (out_.put (s, n));
+        std::streamsize const written (emit (s, n));
 
         // The refused character stays held.
         if (written < n) hold_.push_back (s[written]);
@@ -385,12 +492,21 @@ namespace Indentation
       bool const line_start (at_line_start ());
       std::size_t const blanks (line_start ? level_ * spaces_ : 0);
 
+      if (batching_)
+      {
+        batch_.append (hold_.data (), held);
+        batch_.append_blanks (blanks);
+        batch_.append (s, static_cast<std::size_t> (n));
+        hold_.clear ();
+        return n;
+      }
+
       hold_.append_blanks (blanks);
       hold_.append (s, static_cast<std::size_t> (n));
 
       std::streamsize const total (
         static_cast<std::streamsize> (held + blanks) + n);
-      std::streamsize const written (out_.put (hold_.data (), total));
+      std::streamsize const written (emit (hold_.data (), total));
 
       if (written == total)
       {
@@ -456,7 +572,7 @@ namespace Indentation
 
       std::streamsize const n (static_cast<std::streamsize> (hold_.size ()));
       char_type const last (hold_.back ());
-      std::streamsize const written (out_.put (hold_.data (), n));
+      std::streamsize const written (emit (hold_.data (), n));
 
       hold_.drop_front (static_cast<std::size_t> (written));
 
@@ -483,7 +599,7 @@ namespace Indentation
            left > 0;)
       {
         std::streamsize const n (left < chunk ? left : chunk);
-        std::streamsize const written (out_.put (blanks, n));
+        std::streamsize const written (emit (blanks, n));
 
         if (written < n)
         {
@@ -495,12 +611,40 @@ namespace Indentation
       }
     }
 
+    // Where the laid-out text goes: the batch while a run is laid out
+    // whole, the output otherwise, less what a refused batch had already
+    // given it.
+    std::streamsize
+    emit (char_type const* s, std::streamsize n)
+    {
+      if (batching_)
+      {
+        batch_.append (s, static_cast<std::size_t> (n));
+        return n;
+      }
+
+      if (skip_ != 0)
+      {
+        std::streamsize const k (skip_ < n ? skip_ : n);
+        skip_ -= k;
+        if (k == n) return n;
+        return k + out_.put (s + k, n - k);
+      }
+
+      return out_.put (s, n);
+    }
+
   private:
     Buffer<C>& out_;
     unsigned long level_;
     unsigned long spaces_;
     Literal literal_;
     Hold hold_;
+
+    bool batching_;
+    std::streamsize skip_;
+    Hold batch_;
+    Hold saved_;
   };
 }
 
