@@ -34,10 +34,10 @@ namespace
     // A mapping of everything stands beside its source, which declares
     // what the executors derive from.
     if (force_all && !leaf.empty ())
-      os << "#include \"" << leaf << "\"" << std::endl;
+      os << "#include \"" << leaf << "\"\n";
 
     if (cl.get_value ("custom-container", "") == "upgradeable")
-      os << "#include <UpgradeableContext.idl>" << std::endl;
+      os << "#include <UpgradeableContext.idl>\n";
 
     ExecutorMapping::emit (ctx, cl, os);
   }

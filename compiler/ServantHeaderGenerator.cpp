@@ -27,7 +27,7 @@ namespace
   void
   include (std::ostream& os, std::string const& file)
   {
-    os << "#include \"" << file << "\"" << endl;
+    os << "#include \"" << file << "\"\n";
   }
 }
 
@@ -46,31 +46,29 @@ pre (SG::TranslationUnit&)
 
   std::string g (guard ());
 
-  os << "#ifndef " << g << endl
-     << "#define " << g << endl
-     << endl;
+  os << "#ifndef " << g << '\n'
+     << "#define " << g << '\n'
+     << '\n';
 
-  os << "#include /**/ \"kesto/pre.h\"" << endl
-     << endl;
+  os << "#include /**/ \"kesto/pre.h\"\n\n";
 
   std::string export_include (cl_.get_value ("svnt-export-include", ""));
 
   if (!export_include.empty ())
   {
     include (os, export_include);
-    os << endl;
+    os << '\n';
   }
 
   // The stub header of the mapping file as it is actually named.
   include (os,
            regex::perl_s (Output::mapping_file (cl_, Output::leaf (file_)),
                           "/(\\.idl)?$/C.h/"));
-  os << endl;
+  os << '\n';
 
-  os << "#if !defined (KESTO_LACKS_PRAGMA_ONCE)" << endl
-     << "# pragma once" << endl
-     << "#endif /* KESTO_LACKS_PRAGMA_ONCE */" << endl
-     << endl;
+  os << "#if !defined (KESTO_LACKS_PRAGMA_ONCE)\n"
+        "# pragma once\n"
+        "#endif /* KESTO_LACKS_PRAGMA_ONCE */\n\n";
 
   bool upgradeable (cl_.get_value ("custom-container", "") == "upgradeable");
 
@@ -82,7 +80,7 @@ pre (SG::TranslationUnit&)
   include (os, upgradeable ? "vanto/Swapping_Servant_Home_Impl_T.h"
                            : "vanto/Home_Servant_Impl_T.h");
   include (os, "kesto/Active_Map_Manager_T.h");
-  os << endl;
+  os << '\n';
 }
 
 void ServantHeaderEmitter::
@@ -154,8 +152,6 @@ void ServantHeaderEmitter::
 post (SG::TranslationUnit&)
 {
   // Also for standard input: an unclosed guard would break the header.
-  os << "#include /**/ \"kesto/post.h\"" << endl
-     << endl
-     << "#endif /* " << guard () << " */" << endl
-     << endl;
+  os << "#include /**/ \"kesto/post.h\"\n\n"
+        "#endif /* " << guard () << " */\n\n";
 }

@@ -274,7 +274,7 @@ PENDRIC_FIXED (NullReturnEmitter, SG::Any, "return 0;")
 void NullReturnEmitter::
 traverse (SG::Enum& e)
 {
-  os << e.scoped_name () << " retval;" << std::endl << "return retval;";
+  os << e.scoped_name () << " retval;\n" "return retval;";
 }
 
 void NullReturnEmitter::
@@ -283,7 +283,7 @@ traverse (SG::Struct& s)
   if (variable_size (s))
     os << "return 0;";
   else
-    os << s.scoped_name () << " retval;" << std::endl << "return retval;";
+    os << s.scoped_name () << " retval;\n" "return retval;";
 }
 
 void NullReturnEmitter::
@@ -292,7 +292,7 @@ traverse (SG::Union& u)
   if (variable_size (u))
     os << "return 0;";
   else
-    os << u.scoped_name () << " retval;" << std::endl << "return retval;";
+    os << u.scoped_name () << " retval;\n" "return retval;";
 }
 
 PENDRIC_FIXED (NullReturnEmitter, SG::UnboundedSequence, "return 0;")
@@ -593,14 +593,14 @@ void SetAttributeDelegationEmitter::
 open_if_block ()
 {
   os << "if (KESTO_OS::strcmp (descr_name, " << '"' << attr.name () << '"'
-     << ") == 0)" << std::endl
-     << "{";
+     << ") == 0)\n"
+        "{";
 }
 
 void SetAttributeDelegationEmitter::
 close_if_block ()
 {
-  os << "continue;" << "}";
+  os << "continue;" "}";
 }
 
 void SetAttributeDelegationEmitter::
@@ -608,12 +608,12 @@ emit_error (char const* kind)
 {
   open_if_block ();
 
-  os << "KESTO_ERROR ((" << std::endl
-     << "    LM_ERROR," << std::endl
-     << "    " << '"' << "Component attributes of " << kind << " " << '"'
-     << std::endl
+  os << "KESTO_ERROR ((\n"
+        "    LM_ERROR,\n"
+        "    " << '"' << "Component attributes of " << kind << " " << '"'
+     << '\n'
      << "    " << '"' << "IDL type are not yet supported by VANTO" << '\\'
-     << 'n' << '"' << std::endl
+     << 'n' << '"' << '\n'
      << "  ));";
 
   close_if_block ();
@@ -626,7 +626,7 @@ emit_delegation ()
 
   Norvane::IDL2::Traversal::ReadWriteAttribute::belongs (attr, decl_belongs);
 
-  os << "descr_value >>= " << EXTRACT_VAL << ";" << "this->" << attr.name ()
+  os << "descr_value >>= " << EXTRACT_VAL << ";" "this->" << attr.name ()
      << " (";
 
   Norvane::IDL2::Traversal::ReadWriteAttribute::belongs (attr, assign_belongs);

@@ -26,15 +26,15 @@ namespace ExecImplHeader
 
     class_head (ctx, c.name ().str (), exec_.name ().str ());
 
-    os << "// Supported or inherited operations." << "\n"
-       << "\n";
+    os << "// Supported or inherited operations.\n"
+          "\n";
     {
       MemberDeclarers members (ctx);
       walk_with_bases<TR3::Component, TR::Supports> (c, members.interface);
     }
 
-    os << "// Attribute operations." << "\n"
-       << "\n";
+    os << "// Attribute operations.\n"
+          "\n";
     {
       AttributeEmitter attribute (ctx);
       ReadOnlyAttributeEmitter read_only_attribute (ctx);
@@ -43,23 +43,23 @@ namespace ExecImplHeader
         c, attribute, read_only_attribute);
     }
 
-    os << "// Port operations." << "\n"
-       << "\n";
+    os << "// Port operations.\n"
+          "\n";
     {
       ExecPortsEmitter ports (ctx);
       walk_with_bases<TR3::Component, TR::Defines> (c, ports);
     }
 
-    os << "// Operations from Components::SessionComponent" << "\n"
-       << "\n";
+    os << "// Operations from Components::SessionComponent\n"
+          "\n";
 
-    os << "virtual void" << "\n"
-       << "set_session_context (" << "\n"
-       << STRS[COMP_SC] << "_ptr ctx" << "\n"
-       << STRS[ENV_ARG_DECL_WITH_DEFAULTS] << ")" << "\n"
+    os << "virtual void\n"
+          "set_session_context (\n"
+       << STRS[COMP_SC] << "_ptr ctx\n"
+       << STRS[ENV_ARG_DECL_WITH_DEFAULTS] << ")\n"
        << STRS[EXCP_START] << "\n"
-       << STRS[EXCP_SYS] << "," << "\n"
-       << STRS[EXCP_CCM] << "));" << "\n";
+       << STRS[EXCP_SYS] << ",\n"
+       << STRS[EXCP_CCM] << "));\n";
 
     char const* const callbacks[] =
     {
@@ -72,20 +72,20 @@ namespace ExecImplHeader
 
     for (char const* callback : callbacks)
     {
-      os << "virtual void" << "\n"
+      os << "virtual void\n"
          << callback << "\n"
-         << STRS[ENV_SNGL_ARG_DECL_WITH_DEFAULTS] << ")" << "\n"
+         << STRS[ENV_SNGL_ARG_DECL_WITH_DEFAULTS] << ")\n"
          << STRS[EXCP_START] << "\n"
-         << STRS[EXCP_SYS] << "," << "\n"
-         << STRS[EXCP_CCM] << "));" << "\n";
+         << STRS[EXCP_SYS] << ",\n"
+         << STRS[EXCP_CCM] << "));\n";
     }
   }
 
   void ComponentExecImplEmitter::
   post (SG3::Component& c)
   {
-    os << "protected:" << "\n"
-       << c.name () << "_Context *context_;" << "\n"
-       << "};";
+    os << "protected:\n"
+       << c.name () << "_Context *context_;\n"
+          "};";
   }
 }

@@ -151,27 +151,27 @@ namespace ExecImplHeader
     virtual void
     receives_pre (T&)
     {
-      os << " (" << "\n";
+      os << " (\n";
     }
 
     virtual void
     receives_post (T&)
     {
-      os << "\n" << STRS[ENV_ARG_DECL_WITH_DEFAULTS] << ")" << "\n";
+      os << "\n" << STRS[ENV_ARG_DECL_WITH_DEFAULTS] << ")\n";
     }
 
     virtual void
     receives_none (T&)
     {
-      os << " (" << "\n"
-         << STRS[ENV_SNGL_ARG_DECL_WITH_DEFAULTS] << ")" << "\n";
+      os << " (\n"
+         << STRS[ENV_SNGL_ARG_DECL_WITH_DEFAULTS] << ")\n";
     }
 
     virtual void
     raises_pre (T&)
     {
       os << STRS[EXCP_START] << "\n"
-         << STRS[EXCP_SYS] << "," << "\n";
+         << STRS[EXCP_SYS] << ",\n";
     }
 
     virtual void
@@ -189,13 +189,13 @@ namespace ExecImplHeader
     virtual void
     post (T&)
     {
-      os << ";" << "\n";
+      os << ";\n";
     }
 
     virtual void
     comma (T&)
     {
-      os << "," << "\n";
+      os << ",\n";
     }
   };
 
@@ -223,9 +223,9 @@ namespace ExecImplHeader
     os << "virtual ";
     t.belongs (a, return_type);
     os << "\n"
-       << a.name () << " (" << "\n"
-       << STRS[ENV_SNGL_ARG_DECL_WITH_DEFAULTS] << ")" << "\n"
-       << STRS[EXCP_SNGL] << ";" << "\n";
+       << a.name () << " (\n"
+       << STRS[ENV_SNGL_ARG_DECL_WITH_DEFAULTS] << ")\n"
+       << STRS[EXCP_SNGL] << ";\n";
   }
 
   // The accessor alone.
@@ -264,12 +264,12 @@ namespace ExecImplHeader
     {
       get_declaration (os, a, *this, return_belongs_);
 
-      os << "virtual void" << "\n"
-         << a.name () << " (" << "\n";
+      os << "virtual void\n"
+         << a.name () << " (\n";
       belongs (a, in_belongs_);
       os << "\n"
-         << STRS[ENV_ARG_DECL_WITH_DEFAULTS] << ")" << "\n"
-         << STRS[EXCP_SNGL] << ";" << "\n";
+         << STRS[ENV_ARG_DECL_WITH_DEFAULTS] << ")\n"
+         << STRS[EXCP_SNGL] << ";\n";
     }
 
   private:
@@ -331,14 +331,14 @@ namespace ExecImplHeader
     virtual void
     traverse (SG3::Consumer& p)
     {
-      os << "virtual void" << "\n"
-         << "push_" << p.name () << " (" << "\n";
+      os << "virtual void\n"
+            "push_" << p.name () << " (\n";
 
       TR3::PortDataTemplate<SG3::Consumer>::belongs (p, belongs_);
 
-      os << " *ev" << "\n"
-         << STRS[ENV_ARG_DECL_WITH_DEFAULTS] << ")" << "\n"
-         << STRS[EXCP_SNGL] << ";" << "\n";
+      os << " *ev\n"
+         << STRS[ENV_ARG_DECL_WITH_DEFAULTS] << ")\n"
+         << STRS[EXCP_SNGL] << ";\n";
     }
 
     virtual void
@@ -350,10 +350,10 @@ namespace ExecImplHeader
       os << "::CCM_";
       TR3::PortDataTemplate<SG3::Provider>::belongs (p, simple_belongs_);
 
-      os << "_ptr" << "\n"
-         << "get_" << p.name () << " (" << "\n"
-         << STRS[ENV_SNGL_ARG_DECL_WITH_DEFAULTS] << ")" << "\n"
-         << STRS[EXCP_SNGL] << ";" << "\n";
+      os << "_ptr\n"
+            "get_" << p.name () << " (\n"
+         << STRS[ENV_SNGL_ARG_DECL_WITH_DEFAULTS] << ")\n"
+         << STRS[EXCP_SNGL] << ";\n";
     }
 
   private:

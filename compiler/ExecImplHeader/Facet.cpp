@@ -8,13 +8,13 @@ namespace ExecImplHeader
   class_head (Context& ctx, std::string const& name, std::string const& base)
   {
     ctx.os () << "class " << ctx.export_macro () << " " << name << "_exec_i"
-              << "\n"
-              << ": public virtual " << base << "," << "\n"
-              << "public virtual LUMO_Local_RefCounted_Object" << "\n"
-              << "{"
-              << "public:" << "\n"
+                 "\n"
+                 ": public virtual " << base << ",\n"
+                 "public virtual LUMO_Local_RefCounted_Object\n"
+                 "{"
+                 "public:\n"
               << name << "_exec_i (void);"
-              << "virtual ~" << name << "_exec_i (void);" << "\n";
+                 "virtual ~" << name << "_exec_i (void);\n";
   }
 
   FacetEmitter::
@@ -34,7 +34,7 @@ namespace ExecImplHeader
     class_head (ctx, i.name ().str (), base.str ());
 
     os << "// Operations from " << i.scoped_name () << "\n"
-       << "\n";
+          "\n";
 
     MemberDeclarers members (ctx);
 

@@ -113,17 +113,17 @@ pre (Norvane::IDL2::SemanticGraph::TranslationUnit&)
 
   os << StringLiterals::BANNER
      << "#ifndef " << guard << "\n"
-     << "#define " << guard << "\n"
-     << "\n"
-     << "#include /**/ \"kesto/pre.h\"" << "\n"
-     << "\n"
-     << "#include \"" << Output::servant_header_file (cl_, file) << "\""
-     << "\n"
-     << "\n"
-     << "#if !defined (KESTO_LACKS_PRAGMA_ONCE)" << "\n"
-     << "# pragma once" << "\n"
-     << "#endif /* KESTO_LACKS_PRAGMA_ONCE */" << "\n"
-     << "\n";
+        "#define " << guard << "\n"
+        "\n"
+        "#include /**/ \"kesto/pre.h\"\n"
+        "\n"
+        "#include \"" << Output::servant_header_file (cl_, file) << "\""
+        "\n"
+        "\n"
+        "#if !defined (KESTO_LACKS_PRAGMA_ONCE)\n"
+        "# pragma once\n"
+        "#endif /* KESTO_LACKS_PRAGMA_ONCE */\n"
+        "\n";
 
   std::string export_include (cl_.get_value ("exec-export-include", ""));
 
@@ -135,11 +135,11 @@ pre (Norvane::IDL2::SemanticGraph::TranslationUnit&)
 
   if (!export_include.empty ())
   {
-    os << "#include \"" << export_include << "\"" << "\n";
+    os << "#include \"" << export_include << "\"\n";
   }
 
-  os << "#include \"lumo/LocalObject.h\"" << "\n"
-     << "\n";
+  os << "#include \"lumo/LocalObject.h\"\n"
+        "\n";
 }
 
 void ExecImplHeaderEmitter::
@@ -185,8 +185,8 @@ post (Norvane::IDL2::SemanticGraph::TranslationUnit&)
 {
   std::string guard (this->guard ());
 
-  os << "#include /**/ \"kesto/post.h\"" << "\n"
-     << "\n"
-     << "#endif /* " << guard << " */" << "\n"
-     << "\n";
+  os << "#include /**/ \"kesto/post.h\"\n"
+        "\n"
+        "#endif /* " << guard << " */\n"
+        "\n";
 }

@@ -40,7 +40,7 @@ namespace ExecImplHeader
       virtual void
       returns (T&)
       {
-        this->os << STRS[COMP_EC] << "_ptr" << "\n";
+        this->os << STRS[COMP_EC] << "_ptr\n";
       }
 
       virtual void
@@ -88,15 +88,15 @@ namespace ExecImplHeader
   {
     class_head (ctx, h.name ().str (), exec_.name ().str ());
 
-    os << "// Supported or inherited operations." << "\n"
-       << "\n";
+    os << "// Supported or inherited operations.\n"
+          "\n";
     {
       MemberDeclarers members (ctx);
       walk_with_bases<TR3::Home, TR::Supports> (h, members.interface);
     }
 
-    os << "// Home operations." << "\n"
-       << "\n";
+    os << "// Home operations.\n"
+          "\n";
     {
       HomeOperationEmitter operation (ctx);
       OperationWiring wiring (ctx.os (), operation);
@@ -104,8 +104,8 @@ namespace ExecImplHeader
       walk_with_bases<TR3::Home, TR::Defines> (h, operation);
     }
 
-    os << "// Factory and finder operations." << "\n"
-       << "\n";
+    os << "// Factory and finder operations.\n"
+          "\n";
     {
       FactoryOperationEmitter factory (ctx);
       FinderOperationEmitter finder (ctx);
@@ -115,8 +115,8 @@ namespace ExecImplHeader
       walk_with_bases<TR3::Home, TR::Defines> (h, factory, finder);
     }
 
-    os << "// Attribute operations." << "\n"
-       << "\n";
+    os << "// Attribute operations.\n"
+          "\n";
     {
       AttributeEmitter attribute (ctx);
       ReadOnlyAttributeEmitter read_only_attribute (ctx);
@@ -125,23 +125,23 @@ namespace ExecImplHeader
         h, attribute, read_only_attribute);
     }
 
-    os << "// Implicit operations." << "\n"
-       << "\n";
+    os << "// Implicit operations.\n"
+          "\n";
 
-    os << "virtual " << STRS[COMP_EC] << "_ptr" << "\n"
-       << "create (" << "\n"
-       << STRS[ENV_SNGL_ARG_DECL_WITH_DEFAULTS] << ")" << "\n"
+    os << "virtual " << STRS[COMP_EC] << "_ptr\n"
+          "create (\n"
+       << STRS[ENV_SNGL_ARG_DECL_WITH_DEFAULTS] << ")\n"
        << STRS[EXCP_START] << "\n"
-       << STRS[EXCP_SYS] << "," << "\n"
-       << STRS[EXCP_CCM] << "));" << "\n";
+       << STRS[EXCP_SYS] << ",\n"
+       << STRS[EXCP_CCM] << "));\n";
   }
 
   void HomeExecImplEmitter::
   post (SG3::Home& h)
   {
     os << "};"
-       << "extern \"C\" " << ctx.export_macro ()
-       << " ::Components::HomeExecutorBase_ptr" << "\n"
-       << "create" << h.name () << "_Impl (void);" << "\n";
+          "extern \"C\" " << ctx.export_macro ()
+       << " ::Components::HomeExecutorBase_ptr\n"
+          "create" << h.name () << "_Impl (void);\n";
   }
 }

@@ -32,15 +32,15 @@ namespace ExecImplSource
 
     class_head (os, "Component", name);
 
-    os << "// Supported or inherited operations." << "\n"
-       << "\n";
+    os << "// Supported or inherited operations.\n"
+          "\n";
     {
       MemberStubs<SG3::Component> members (ctx, c);
       walk_with_bases<TR3::Component, TR::Supports> (c, members.interface);
     }
 
-    os << "// Attribute operations." << "\n"
-       << "\n";
+    os << "// Attribute operations.\n"
+          "\n";
     {
       AttributeEmitter<SG3::Component> attribute (ctx, c);
       ReadOnlyAttributeEmitter<SG3::Component> read_only_attribute (ctx, c);
@@ -49,32 +49,32 @@ namespace ExecImplSource
         c, attribute, read_only_attribute);
     }
 
-    os << "// Port operations." << "\n"
-       << "\n";
+    os << "// Port operations.\n"
+          "\n";
     {
       ExecPortsEmitter ports (ctx, c);
       walk_with_bases<TR3::Component, TR::Defines> (c, ports);
     }
 
-    os << "// Operations from Components::SessionComponent" << "\n"
-       << "\n";
+    os << "// Operations from Components::SessionComponent\n"
+          "\n";
 
     // The container hands in its session context, which the executor
     // keeps as the component's own context.
-    os << "void" << "\n"
-       << name << "_exec_i::set_session_context (" << "\n"
-       << STRS[COMP_SC] << "_ptr ctx" << "\n"
-       << STRS[ENV_ARG_DECL] << ")" << "\n"
+    os << "void\n"
+       << name << "_exec_i::set_session_context (\n"
+       << STRS[COMP_SC] << "_ptr ctx\n"
+       << STRS[ENV_ARG_DECL] << ")\n"
        << STRS[EXCP_START] << "\n"
-       << STRS[EXCP_SYS] << "," << "\n"
-       << STRS[EXCP_CCM] << "))" << "\n"
-       << "{" << "this->context_ =" << "\n"
-       << name << "_Context::_narrow (" << "\n"
-       << "ctx" << "\n"
-       << STRS[ENV_ARG_PARAMETER] << ");" << "KESTO_CHECK;" << "\n"
-       << "if (this->context_ == 0)" << "\n"
-       << "{" << "KESTO_THROW (CORBA::INTERNAL ());" << "}"
-       << "}";
+       << STRS[EXCP_SYS] << ",\n"
+       << STRS[EXCP_CCM] << "))\n"
+          "{" "this->context_ =\n"
+       << name << "_Context::_narrow (\n"
+          "ctx\n"
+       << STRS[ENV_ARG_PARAMETER] << ");" "KESTO_CHECK;\n"
+          "if (this->context_ == 0)\n"
+          "{" "KESTO_THROW (CORBA::INTERNAL ());" "}"
+          "}";
 
     char const* const callbacks[] =
     {
@@ -87,13 +87,13 @@ namespace ExecImplSource
 
     for (char const* callback : callbacks)
     {
-      os << "void" << "\n"
+      os << "void\n"
          << name << callback << "\n"
-         << STRS[ENV_SNGL_ARG_DECL_NOT_USED] << ")" << "\n"
+         << STRS[ENV_SNGL_ARG_DECL_NOT_USED] << ")\n"
          << STRS[EXCP_START] << "\n"
-         << STRS[EXCP_SYS] << "," << "\n"
-         << STRS[EXCP_CCM] << "))" << "\n"
-         << "{" << STRS[YCH] << "}";
+         << STRS[EXCP_SYS] << ",\n"
+         << STRS[EXCP_CCM] << "))\n"
+            "{" << STRS[YCH] << "}";
     }
   }
 }

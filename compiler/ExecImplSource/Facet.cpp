@@ -8,16 +8,16 @@ namespace ExecImplSource
   class_head (std::ostream& os, char const* kind, std::string const& name)
   {
     os << STRS[SEPARATOR] << "\n"
-       << "// " << kind << " Executor Implementation Class:   " << name
-       << "_exec_i" << "\n"
+          "// " << kind << " Executor Implementation Class:   " << name
+       << "_exec_i\n"
        << STRS[SEPARATOR] << "\n"
-       << "\n";
+          "\n";
 
-    os << name << "_exec_i::" << name << "_exec_i (void)" << "\n"
-       << "{" << "}";
+    os << name << "_exec_i::" << name << "_exec_i (void)\n"
+          "{" "}";
 
-    os << name << "_exec_i::~" << name << "_exec_i (void)" << "\n"
-       << "{" << "}";
+    os << name << "_exec_i::~" << name << "_exec_i (void)\n"
+          "{" "}";
   }
 
   FacetEmitter::
@@ -36,7 +36,7 @@ namespace ExecImplSource
     class_head (os, "Facet", name);
 
     os << "// Operations from " << i.scoped_name () << "\n"
-       << "\n";
+          "\n";
 
     MemberStubs<SG::UnconstrainedInterface> members (ctx, i);
 

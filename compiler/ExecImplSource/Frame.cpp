@@ -67,9 +67,9 @@ pre (Norvane::IDL2::SemanticGraph::TranslationUnit&)
 {
   os << StringLiterals::BANNER
      << "#include \""
-     << Output::exec_header_file (cl_, Output::leaf (file_)) << "\"" << "\n"
-     << "#include \"vanto/VANTO_common.h\"" << "\n"
-     << "\n";
+     << Output::exec_header_file (cl_, Output::leaf (file_)) << "\"\n"
+        "#include \"vanto/VANTO_common.h\"\n"
+        "\n";
 }
 
 void ExecImplSourceEmitter::

@@ -52,7 +52,7 @@ namespace ExecImplSource
       virtual void
       returns (T&)
       {
-        this->os << STRS[COMP_EC] << "_ptr" << "\n";
+        this->os << STRS[COMP_EC] << "_ptr\n";
       }
 
       virtual void
@@ -65,11 +65,11 @@ namespace ExecImplSource
       post (T& o)
       {
         this->os << "{" << STRS[YCH] << "\n"
-                 << "return ";
+                    "return ";
         TR::OperationTemplate<T>::returns (o, enclosing_returns_);
         this->os << "::CCM_";
         TR::OperationTemplate<T>::returns (o, simple_returns_);
-        this->os << "::_nil ();" << "}";
+        this->os << "::_nil ();" "}";
       }
 
     private:
@@ -97,15 +97,15 @@ namespace ExecImplSource
 
     class_head (os, "Home", name);
 
-    os << "// Supported or inherited operations." << "\n"
-       << "\n";
+    os << "// Supported or inherited operations.\n"
+          "\n";
     {
       MemberStubs<SG3::Home> members (ctx, h);
       walk_with_bases<TR3::Home, TR::Supports> (h, members.interface);
     }
 
-    os << "// Home operations." << "\n"
-       << "\n";
+    os << "// Home operations.\n"
+          "\n";
     {
       HomeOperationEmitter operation (ctx, h);
       OperationWiring wiring (ctx.os (), operation);
@@ -113,8 +113,8 @@ namespace ExecImplSource
       walk_with_bases<TR3::Home, TR::Defines> (h, operation);
     }
 
-    os << "// Factory and finder operations." << "\n"
-       << "\n";
+    os << "// Factory and finder operations.\n"
+          "\n";
     {
       FactoryOperationEmitter factory (ctx, h);
       FinderOperationEmitter finder (ctx, h);
@@ -124,8 +124,8 @@ namespace ExecImplSource
       walk_with_bases<TR3::Home, TR::Defines> (h, factory, finder);
     }
 
-    os << "// Attribute operations." << "\n"
-       << "\n";
+    os << "// Attribute operations.\n"
+          "\n";
     {
       AttributeEmitter<SG3::Home> attribute (ctx, h);
       ReadOnlyAttributeEmitter<SG3::Home> read_only_attribute (ctx, h);
@@ -134,21 +134,21 @@ namespace ExecImplSource
         h, attribute, read_only_attribute);
     }
 
-    os << "// Implicit operations." << "\n"
-       << "\n";
+    os << "// Implicit operations.\n"
+          "\n";
 
     // Creates the executor of the component of the home's own manages
     // clause.
-    os << STRS[COMP_EC] << "_ptr" << "\n"
-       << name << "_exec_i::create (" << "\n"
-       << STRS[ENV_SNGL_ARG_DECL] << ")" << "\n"
+    os << STRS[COMP_EC] << "_ptr\n"
+       << name << "_exec_i::create (\n"
+       << STRS[ENV_SNGL_ARG_DECL] << ")\n"
        << STRS[EXCP_START] << "\n"
-       << STRS[EXCP_SYS] << "," << "\n"
-       << STRS[EXCP_CCM] << "))" << "\n"
-       << "{" << STRS[COMP_EC] << "_ptr retval =" << "\n"
-       << STRS[COMP_EC] << "::_nil ();" << "\n"
-       << "KESTO_NEW_THROW_EX (" << "\n"
-       << "retval," << "\n";
+       << STRS[EXCP_SYS] << ",\n"
+       << STRS[EXCP_CCM] << "))\n"
+          "{" << STRS[COMP_EC] << "_ptr retval =\n"
+       << STRS[COMP_EC] << "::_nil ();\n"
+          "KESTO_NEW_THROW_EX (\n"
+          "retval,\n";
     {
       TR3::Home home;
       TR3::Manages manages;
@@ -159,24 +159,24 @@ namespace ExecImplSource
 
       home.traverse (h);
     }
-    os << "_exec_i," << "\n"
-       << "CORBA::NO_MEMORY ());"
-       << STRS[CHECK_RETURN] << " (" << STRS[COMP_EC] << "::_nil ());" << "\n"
-       << "return retval;" << "}";
+    os << "_exec_i,\n"
+          "CORBA::NO_MEMORY ());"
+       << STRS[CHECK_RETURN] << " (" << STRS[COMP_EC] << "::_nil ());\n"
+          "return retval;" "}";
   }
 
   void HomeExecImplEmitter::
   post (SG3::Home& h)
   {
     os << "extern \"C\" " << ctx.export_macro ()
-       << " ::Components::HomeExecutorBase_ptr" << "\n"
-       << "create" << h.name () << "_Impl (void)" << "\n"
-       << "{" << "::Components::HomeExecutorBase_ptr retval =" << "\n"
-       << "::Components::HomeExecutorBase::_nil ();" << "\n"
-       << "KESTO_NEW_RETURN (" << "\n"
-       << "retval," << "\n"
-       << h.name () << "_exec_i," << "\n"
-       << "::Components::HomeExecutorBase::_nil ());" << "\n"
-       << "return retval;" << "}";
+       << " ::Components::HomeExecutorBase_ptr\n"
+          "create" << h.name () << "_Impl (void)\n"
+          "{" "::Components::HomeExecutorBase_ptr retval =\n"
+          "::Components::HomeExecutorBase::_nil ();\n"
+          "KESTO_NEW_RETURN (\n"
+          "retval,\n"
+       << h.name () << "_exec_i,\n"
+          "::Components::HomeExecutorBase::_nil ());\n"
+          "return retval;" "}";
   }
 }

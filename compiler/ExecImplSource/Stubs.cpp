@@ -40,17 +40,17 @@ namespace ExecImplSource
   void ExecPortsEmitter::
   traverse (SG3::Consumer& p)
   {
-    os << "void" << "\n"
+    os << "void\n"
        << component_.name () << "_exec_i::push_" << p.name () << " ("
-       << "\n";
+          "\n";
 
     TR3::PortDataTemplate<SG3::Consumer>::belongs (p, belongs_);
 
-    os << " * /* ev */" << "\n"
-       << STRS[ENV_ARG_DECL_NOT_USED] << ")" << "\n"
+    os << " * /* ev */\n"
+       << STRS[ENV_ARG_DECL_NOT_USED] << ")\n"
        << STRS[EXCP_SNGL] << "\n"
-       << "{" << STRS[YCH] << "\n"
-       << "}";
+          "{" << STRS[YCH] << "\n"
+          "}";
   }
 
   void ExecPortsEmitter::
@@ -62,18 +62,18 @@ namespace ExecImplSource
     os << "::CCM_";
     Port::belongs (p, simple_belongs_);
 
-    os << "_ptr" << "\n"
-       << component_.name () << "_exec_i::get_" << p.name () << " (" << "\n"
-       << STRS[ENV_SNGL_ARG_DECL_NOT_USED] << ")" << "\n"
+    os << "_ptr\n"
+       << component_.name () << "_exec_i::get_" << p.name () << " (\n"
+       << STRS[ENV_SNGL_ARG_DECL_NOT_USED] << ")\n"
        << STRS[EXCP_SNGL] << "\n"
-       << "{" << STRS[YCH] << "\n"
-       << "return ";
+          "{" << STRS[YCH] << "\n"
+          "return ";
 
     Port::belongs (p, enclosing_belongs_);
     os << "::CCM_";
     Port::belongs (p, simple_belongs_);
 
-    os << "::_nil ();" << "\n"
-       << "}";
+    os << "::_nil ();\n"
+          "}";
   }
 }

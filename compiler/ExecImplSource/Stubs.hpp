@@ -156,27 +156,27 @@ namespace ExecImplSource
     virtual void
     receives_pre (T&)
     {
-      os << " (" << "\n";
+      os << " (\n";
     }
 
     virtual void
     receives_post (T&)
     {
-      os << "\n" << StringLiterals::STRS[ENV_ARG_DECL_NOT_USED] << ")" << "\n";
+      os << "\n" << StringLiterals::STRS[ENV_ARG_DECL_NOT_USED] << ")\n";
     }
 
     virtual void
     receives_none (T&)
     {
-      os << " (" << "\n"
-         << StringLiterals::STRS[ENV_SNGL_ARG_DECL_NOT_USED] << ")" << "\n";
+      os << " (\n"
+         << StringLiterals::STRS[ENV_SNGL_ARG_DECL_NOT_USED] << ")\n";
     }
 
     virtual void
     raises_pre (T&)
     {
       os << StringLiterals::STRS[EXCP_START] << "\n"
-         << StringLiterals::STRS[EXCP_SYS] << "," << "\n";
+         << StringLiterals::STRS[EXCP_SYS] << ",\n";
     }
 
     virtual void
@@ -194,7 +194,7 @@ namespace ExecImplSource
     virtual void
     comma (T&)
     {
-      os << "," << "\n";
+      os << ",\n";
     }
   };
 
@@ -239,10 +239,10 @@ namespace ExecImplSource
   {
     t.belongs (a, return_type);
     os << "\n"
-       << owner.name () << "_exec_i::" << a.name () << " (" << "\n"
-       << StringLiterals::STRS[ENV_SNGL_ARG_DECL_NOT_USED] << ")" << "\n"
+       << owner.name () << "_exec_i::" << a.name () << " (\n"
+       << StringLiterals::STRS[ENV_SNGL_ARG_DECL_NOT_USED] << ")\n"
        << StringLiterals::STRS[EXCP_SNGL] << "\n"
-       << "{" << StringLiterals::STRS[YCH] << "\n";
+          "{" << StringLiterals::STRS[YCH] << "\n";
     t.belongs (a, null_return);
     os << "}";
   }
@@ -296,13 +296,13 @@ namespace ExecImplSource
     {
       get_stub (os, owner_, a, *this, return_belongs_, null_return_belongs_);
 
-      os << "void" << "\n"
-         << owner_.name () << "_exec_i::" << a.name () << " (" << "\n";
+      os << "void\n"
+         << owner_.name () << "_exec_i::" << a.name () << " (\n";
       belongs (a, in_belongs_);
-      os << " /* " << a.name () << " */" << "\n"
-         << StringLiterals::STRS[ENV_ARG_DECL_NOT_USED] << ")" << "\n"
+      os << " /* " << a.name () << " */\n"
+         << StringLiterals::STRS[ENV_ARG_DECL_NOT_USED] << ")\n"
          << StringLiterals::STRS[EXCP_SNGL] << "\n"
-         << "{" << StringLiterals::STRS[YCH] << "}";
+            "{" << StringLiterals::STRS[YCH] << "}";
     }
 
   private:

@@ -66,7 +66,7 @@ namespace ExecutorMapping
   {
     os << " : ";
     CIDLTraversal::ComponentExecutor::implements (e, implements_);
-    os << ", " << "::Components::SessionComponent";
+    os << ", " "::Components::SessionComponent";
   }
 
   void ComponentExecutorEmitter::

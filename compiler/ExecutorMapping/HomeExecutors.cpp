@@ -55,8 +55,8 @@ namespace ExecutorMapping
   {
     os << "{"
        << ENTERPRISE_COMPONENT << " "
-       << "create () raises (" << CCM_EXCEPTION << ");"
-       << "}";
+          "create () raises (" << CCM_EXCEPTION << ");"
+          "}";
   }
 
   void HomeImplicitEmitter::
@@ -157,8 +157,8 @@ namespace ExecutorMapping
   inherits (IDL3SG::Home& h)
   {
     os << " : "
-       << "CCM_" << h.name () << "Explicit, "
-       << "CCM_" << h.name () << "Implicit";
+          "CCM_" << h.name () << "Explicit, "
+          "CCM_" << h.name () << "Implicit";
   }
 
   void HomeMainEmitter::

@@ -64,13 +64,13 @@ namespace ExecutorMapping
   void IncludesEmitter::
   traverse (SG::QuoteIncludes& e)
   {
-    os << "#include \"" << e.file ().string () << "\"" << std::endl;
+    os << "#include \"" << e.file ().string () << "\"\n";
   }
 
   void IncludesEmitter::
   traverse (SG::BracketIncludes& e)
   {
-    os << "#include <" << e.file ().string () << ">" << std::endl;
+    os << "#include <" << e.file ().string () << ">\n";
   }
 
 

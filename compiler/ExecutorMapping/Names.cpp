@@ -157,19 +157,19 @@ namespace ExecutorMapping
   void ParameterEmitter::
   pre (SG::InParameter&)
   {
-    os << std::endl << "in ";
+    os << '\n' << "in ";
   }
 
   void ParameterEmitter::
   pre (SG::OutParameter&)
   {
-    os << std::endl << "out ";
+    os << '\n' << "out ";
   }
 
   void ParameterEmitter::
   pre (SG::InOutParameter&)
   {
-    os << std::endl << "inout ";
+    os << '\n' << "inout ";
   }
 
   void ParameterEmitter::

@@ -88,19 +88,19 @@ namespace ServantHeader
   inline void
   throws (std::ostream& os, std::initializer_list<Literal> others)
   {
-    os << lit (THROW_SPEC_OPEN) << std::endl << lit (SYSTEM_EXCEPTION);
+    os << lit (THROW_SPEC_OPEN) << '\n' << lit (SYSTEM_EXCEPTION);
 
     for (Literal l : others)
-      os << "," << std::endl << lit (l);
+      os << ",\n" << lit (l);
 
-    os << "));" << std::endl << std::endl;
+    os << "));\n\n";
   }
 
   // The end of a declaration that raises the system exception only.
   inline void
   throws_system (std::ostream& os)
   {
-    os << lit (THROW_SPEC_SYSTEM) << ";" << std::endl << std::endl;
+    os << lit (THROW_SPEC_SYSTEM) << ";\n\n";
   }
 
   // A scoped name without its empty root part: M::C for ::M::C.

@@ -69,19 +69,19 @@ namespace ServantHeader
     {
       os << "virtual ";
       type (p);
-      os << endl
-         << "get_connection_" << p.name () << " (" << endl
-         << lit (ENV_SINGLE_ARG_DECL_WITH_DEFAULTS) << ")" << endl
-         << lit (THROW_SPEC_SYSTEM) << ";" << endl;
+      os << '\n'
+         << "get_connection_" << p.name () << " (\n"
+         << lit (ENV_SINGLE_ARG_DECL_WITH_DEFAULTS) << ")\n"
+         << lit (THROW_SPEC_SYSTEM) << ";\n";
     }
 
     virtual void
     traverse (SG3::MultiUser& p)
     {
-      os << "virtual " << p.scoped_name () << "Connections *" << endl
-         << "get_connections_" << p.name () << " (" << endl
-         << lit (ENV_SINGLE_ARG_DECL_WITH_DEFAULTS) << ")" << endl
-         << lit (THROW_SPEC_SYSTEM) << ";" << endl;
+      os << "virtual " << p.scoped_name () << "Connections *\n"
+            "get_connections_" << p.name () << " (\n"
+         << lit (ENV_SINGLE_ARG_DECL_WITH_DEFAULTS) << ")\n"
+         << lit (THROW_SPEC_SYSTEM) << ";\n";
     }
 
     virtual void
@@ -101,12 +101,12 @@ namespace ServantHeader
     void
     push (P& p)
     {
-      os << "virtual void" << endl
-         << "push_" << p.name () << " (" << endl;
+      os << "virtual void\n"
+            "push_" << p.name () << " (\n";
       type (p);
-      os << "ev" << endl
-         << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ")" << endl
-         << lit (THROW_SPEC_SYSTEM) << ";" << endl;
+      os << "ev\n"
+         << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ")\n"
+         << lit (THROW_SPEC_SYSTEM) << ";\n";
     }
   };
 
@@ -163,45 +163,40 @@ namespace ServantHeader
     virtual void
     traverse (SG3::SingleUser& p)
     {
-      os << "// Simplex " << p.name () << " connection." << endl;
+      os << "// Simplex " << p.name () << " connection.\n";
       type (p);
-      os << "_var" << endl
-         << "vanto_uses_" << p.name () << "_;" << endl
-         << endl;
+      os << "_var\n"
+            "vanto_uses_" << p.name () << "_;\n\n";
     }
 
     virtual void
     traverse (SG3::MultiUser& p)
     {
-      os << "// Multiplex " << p.name () << " connection." << endl
-         << "KESTO_Active_Map_Manager<" << endl;
+      os << "// Multiplex " << p.name () << " connection.\n"
+            "KESTO_Active_Map_Manager<\n";
       type (p);
-      os << "_var>" << endl
-         << "vanto_uses_" << p.name () << "_;" << endl
-         << endl;
+      os << "_var>\n"
+            "vanto_uses_" << p.name () << "_;\n\n";
     }
 
     virtual void
     traverse (SG3::Emitter& p)
     {
       type (p);
-      os << "Consumer_var" << endl
-         << "vanto_emits_" << p.name () << "_consumer_;" << endl
-         << endl;
+      os << "Consumer_var\n"
+            "vanto_emits_" << p.name () << "_consumer_;\n\n";
     }
 
     virtual void
     traverse (SG3::Publisher& p)
     {
-      os << "KESTO_Active_Map_Manager<" << endl;
+      os << "KESTO_Active_Map_Manager<\n";
       type (p);
-      os << "Consumer_var>" << endl
-         << "vanto_publishes_" << p.name () << "_map_;" << endl
-         << endl
-         << "KESTO_Active_Map_Manager<" << endl
-         << lit (EVENT_CONSUMER_BASE) << "_var>" << endl
-         << "vanto_publishes_" << p.name () << "_generic_map_;" << endl
-         << endl;
+      os << "Consumer_var>\n"
+            "vanto_publishes_" << p.name () << "_map_;\n\n"
+            "KESTO_Active_Map_Manager<\n"
+         << lit (EVENT_CONSUMER_BASE) << "_var>\n"
+            "vanto_publishes_" << p.name () << "_generic_map_;\n\n";
     }
   };
 
@@ -238,54 +233,52 @@ namespace ServantHeader
     SG::ScopedName scoped (c.scoped_name ());
     SG::ScopedName scope (scoped.scope_name ());
 
-    os << "class " << name << "_Servant;" << endl;
+    os << "class " << name << "_Servant;\n";
 
     bool upgradeable (cl_.get_value ("custom-container", "") ==
                       "upgradeable");
 
-    os << "class " << ctx.export_macro << " " << name << "_Context" << endl
-       << "  : public virtual VANTO::"
-       << (upgradeable ? "Upgradeable_" : "") << "Context_Impl<" << endl
-       << "      " << scope << "::CCM_" << name << "_Context," << endl
-       << "      " << name << "_Servant," << endl
-       << "      " << scoped << "," << endl
-       << "      " << scoped << "_var" << endl
-       << "    >" << endl
-       << "{" << "public:" << endl
-       << "// We will allow the servant glue code we generate to "
-       << "access our state." << endl
-       << "friend class " << name << "_Servant;" << endl;
+    os << "class " << ctx.export_macro << " " << name << "_Context\n"
+          "  : public virtual VANTO::"
+       << (upgradeable ? "Upgradeable_" : "") << "Context_Impl<\n"
+          "      " << scope << "::CCM_" << name << "_Context,\n"
+          "      " << name << "_Servant,\n"
+          "      " << scoped << ",\n"
+          "      " << scoped << "_var\n"
+          "    >\n"
+          "{" "public:\n"
+          "// We will allow the servant glue code we generate to "
+          "access our state.\n"
+          "friend class " << name << "_Servant;\n";
 
-    os << "/// Hack for VC6." << endl
-       << "typedef VANTO::Context_Impl<" << endl
-       << "    " << scope << "::CCM_" << name << "_Context," << endl
-       << "    " << name << "_Servant," << endl
-       << "    " << scoped << "," << endl
-       << "    " << scoped << "_var" << endl
-       << "  > ctx_svnt_base;" << endl;
+    os << "/// Hack for VC6.\n"
+          "typedef VANTO::Context_Impl<\n"
+          "    " << scope << "::CCM_" << name << "_Context,\n"
+          "    " << name << "_Servant,\n"
+          "    " << scoped << ",\n"
+          "    " << scoped << "_var\n"
+          "  > ctx_svnt_base;\n";
 
     if (upgradeable)
     {
-      os << "/// Another hack for VC6." << endl
-         << "typedef VANTO::Upgradeable_Context_Impl<" << endl
-         << "    " << scope << "::CCM_" << name << "_Context," << endl
-         << "    " << name << "_Servant," << endl
-         << "    " << scoped << "," << endl
-         << "    " << scoped << "_var" << endl
-         << "  > ug_ctx_svnt_base;" << endl;
+      os << "/// Another hack for VC6.\n"
+            "typedef VANTO::Upgradeable_Context_Impl<\n"
+            "    " << scope << "::CCM_" << name << "_Context,\n"
+            "    " << name << "_Servant,\n"
+            "    " << scoped << ",\n"
+            "    " << scoped << "_var\n"
+            "  > ug_ctx_svnt_base;\n";
     }
 
-    os << name << "_Context (" << endl
-       << "::Components::CCMHome_ptr h," << endl
-       << "::VANTO::Session_Container *c," << endl
-       << name << "_Servant *sv);" << endl
-       << "virtual ~" << name << "_Context (void);" << endl;
+    os << name << "_Context (\n"
+          "::Components::CCMHome_ptr h,\n"
+          "::VANTO::Session_Container *c,\n"
+       << name << "_Servant *sv);\n"
+          "virtual ~" << name << "_Context (void);\n";
 
     os << "// Operations for " << name << " receptacles"
-       << " and event sources," << endl
-       << "// defined in " << scope << "::CCM_" << name << "_Context."
-       << endl
-       << endl;
+          " and event sources,\n"
+          "// defined in " << scope << "::CCM_" << name << "_Context.\n\n";
 
     {
       PortsEmitterPublic ports (ctx);
@@ -295,37 +288,34 @@ namespace ServantHeader
     if (upgradeable)
     {
       os << "// Operations defined in " << scope << "::CCM_" << name
-         << "_Context" << endl
-         << "// that enable component swapping in the container" << endl
-         << endl
-         << "virtual " << lit (CONSUMER_DESCRIPTIONS) << " *" << endl
-         << "get_registered_consumers (" << endl
-         << "const char *publisher_name" << endl
-         << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ")" << endl
-         << lit (THROW_SPEC_OPEN) << endl
-         << lit (SYSTEM_EXCEPTION) << "," << endl
-         << lit (INVALID_NAME) << "," << endl
-         << lit (INVALID_CONNECTION) << "));" << endl;
+         << "_Context\n"
+            "// that enable component swapping in the container\n\n"
+            "virtual " << lit (CONSUMER_DESCRIPTIONS) << " *\n"
+            "get_registered_consumers (\n"
+            "const char *publisher_name\n"
+         << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ")\n"
+         << lit (THROW_SPEC_OPEN) << '\n'
+         << lit (SYSTEM_EXCEPTION) << ",\n"
+         << lit (INVALID_NAME) << ",\n"
+         << lit (INVALID_CONNECTION) << "));\n";
     }
 
-    os << "// VANTO-specific." << endl
-       << endl
-       << "static " << name << "_Context *" << endl
-       << "_narrow (" << endl
-       << lit (SESSION_CONTEXT) << "_ptr p" << endl
-       << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ");" << endl;
+    os << "// VANTO-specific.\n\n"
+          "static " << name << "_Context *\n"
+          "_narrow (\n"
+       << lit (SESSION_CONTEXT) << "_ptr p\n"
+       << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ");\n";
 
-    os << "protected:" << endl
-       << "// Methods that manage this component's connections"
-       << " and consumers." << endl
-       << endl;
+    os << "protected:\n"
+          "// Methods that manage this component's connections"
+          " and consumers.\n\n";
 
     {
       PortsEmitterProtected ports (ctx);
       walk_definitions (c, ports);
     }
 
-    os << "protected:" << endl;
+    os << "protected:\n";
 
     {
       PortsEmitterMembers ports (ctx);

@@ -45,9 +45,9 @@ namespace ServantHeader
 
       os << "virtual ";
       type (p);
-      os << "_ptr" << endl
-         << "get_connection_" << p.name () << " (" << endl
-         << lit (ENV_SINGLE_ARG_DECL_WITH_DEFAULTS) << ")" << endl;
+      os << "_ptr\n"
+            "get_connection_" << p.name () << " (\n"
+         << lit (ENV_SINGLE_ARG_DECL_WITH_DEFAULTS) << ")\n";
       throws_system (os);
     }
 
@@ -56,9 +56,9 @@ namespace ServantHeader
     {
       declare_connection (os, scoped_belongs_, p, " c");
 
-      os << "virtual " << p.scoped_name () << "Connections *" << endl
-         << "get_connections_" << p.name () << " (" << endl
-         << lit (ENV_SINGLE_ARG_DECL_WITH_DEFAULTS) << ")" << endl;
+      os << "virtual " << p.scoped_name () << "Connections *\n"
+            "get_connections_" << p.name () << " (\n"
+         << lit (ENV_SINGLE_ARG_DECL_WITH_DEFAULTS) << ")\n";
       throws_system (os);
     }
 
@@ -77,67 +77,62 @@ namespace ServantHeader
       SG::SimpleName dc (declarer.simple_name ());
       SG::ScopedName ds (declarer.scope_name ());
 
-      os << "// Servant class for the " << p.name () << " consumer." << endl
-         << "class " << ctx.export_macro << " ";
+      os << "// Servant class for the " << p.name () << " consumer.\n"
+            "class " << ctx.export_macro << " ";
       simple (p);
-      os << "Consumer_" << p.name () << "_Servant" << endl
-         << ": public virtual POA_";
+      os << "Consumer_" << p.name () << "_Servant\n"
+            ": public virtual POA_";
       stripped (p);
-      os << "Consumer" << endl
-         << "{" << "public:" << endl;
+      os << "Consumer\n"
+            "{" "public:\n";
       simple (p);
-      os << "Consumer_" << p.name () << "_Servant (" << endl
-         << ds << "::CCM_" << dc << "_ptr executor," << endl
-         << ds << "::CCM_" << dc << "_Context_ptr c);" << endl
-         << endl
-         << "virtual ~";
+      os << "Consumer_" << p.name () << "_Servant (\n"
+         << ds << "::CCM_" << dc << "_ptr executor,\n"
+         << ds << "::CCM_" << dc << "_Context_ptr c);\n\n"
+            "virtual ~";
       simple (p);
-      os << "Consumer_" << p.name () << "_Servant (void);" << endl
-         << endl;
+      os << "Consumer_" << p.name () << "_Servant (void);\n\n";
 
-      os << "virtual void" << endl
-         << "push_";
+      os << "virtual void\n"
+            "push_";
       simple (p);
-      os << " (" << endl;
+      os << " (\n";
       type (p);
-      os << " *evt" << endl
-         << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ")" << endl;
+      os << " *evt\n"
+         << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ")\n";
       throws_system (os);
 
-      os << "// Inherited from " << lit (EVENT_CONSUMER_BASE) << "." << endl
-         << "virtual void" << endl
-         << "push_event (::Components::EventBase *ev" << endl
-         << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ")" << endl;
+      os << "// Inherited from " << lit (EVENT_CONSUMER_BASE) << ".\n"
+            "virtual void\n"
+            "push_event (::Components::EventBase *ev\n"
+         << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ")\n";
       throws (os, {BAD_EVENT_TYPE});
 
-      os << "// VANTO-specific in " << lit (EVENT_CONSUMER_BASE) << "."
-         << endl
-         << "virtual CORBA::Boolean" << endl
-         << "vanto_is_substitutable (" << endl
-         << "const char *event_repo_id" << endl
-         << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ")" << endl;
+      os << "// VANTO-specific in " << lit (EVENT_CONSUMER_BASE) << ".\n"
+            "virtual CORBA::Boolean\n"
+            "vanto_is_substitutable (\n"
+            "const char *event_repo_id\n"
+         << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ")\n";
       throws_system (os);
 
-      os << "// Get component implementation." << endl
-         << "virtual CORBA::Object_ptr" << endl
-         << "_get_component (" << endl
-         << lit (ENV_SINGLE_ARG_DECL_WITH_DEFAULTS) << ")" << endl;
+      os << "// Get component implementation.\n"
+            "virtual CORBA::Object_ptr\n"
+            "_get_component (\n"
+         << lit (ENV_SINGLE_ARG_DECL_WITH_DEFAULTS) << ")\n";
       throws_system (os);
 
-      os << "protected:" << endl
-         << ds << "::CCM_" << dc << "_var" << endl
-         << "executor_;" << endl
-         << endl
-         << ds << "::CCM_" << dc << "_Context_var" << endl
-         << "ctx_;" << endl
-         << endl
-         << "};";
+      os << "protected:\n"
+         << ds << "::CCM_" << dc << "_var\n"
+            "executor_;\n\n"
+         << ds << "::CCM_" << dc << "_Context_var\n"
+            "ctx_;\n\n"
+            "};";
 
       os << "virtual ";
       type (p);
-      os << "Consumer_ptr" << endl
-         << "get_consumer_" << p.name () << " (" << endl
-         << lit (ENV_SINGLE_ARG_DECL_WITH_DEFAULTS) << ")" << endl;
+      os << "Consumer_ptr\n"
+            "get_consumer_" << p.name () << " (\n"
+         << lit (ENV_SINGLE_ARG_DECL_WITH_DEFAULTS) << ")\n";
       throws_system (os);
     }
 
@@ -146,9 +141,9 @@ namespace ServantHeader
     {
       os << "virtual ";
       type (p);
-      os << "_ptr" << endl
-         << "provide_" << p.name () << " (" << endl
-         << lit (ENV_SINGLE_ARG_DECL_WITH_DEFAULTS) << ")" << endl;
+      os << "_ptr\n"
+            "provide_" << p.name () << " (\n"
+         << lit (ENV_SINGLE_ARG_DECL_WITH_DEFAULTS) << ")\n";
       throws_system (os);
     }
 
@@ -202,18 +197,16 @@ namespace ServantHeader
     traverse (SG3::Consumer& p)
     {
       belongs_.traverse (p.belongs ());
-      os << "Consumer_var" << endl
-         << "consumes_" << p.name () << "_;" << endl
-         << endl;
+      os << "Consumer_var\n"
+            "consumes_" << p.name () << "_;\n\n";
     }
 
     virtual void
     traverse (SG3::Provider& p)
     {
       belongs_.traverse (p.belongs ());
-      os << "_var" << endl
-         << "provide_" << p.name () << "_;" << endl
-         << endl;
+      os << "_var\n"
+            "provide_" << p.name () << "_;\n\n";
     }
 
   private:
@@ -238,18 +231,18 @@ namespace ServantHeader
     virtual void
     traverse (SG3::Consumer& p)
     {
-      os << "::Components::EventConsumerBase_ptr" << endl
-         << "get_consumer_" << p.name () << "_i (" << endl
-         << lit (ENV_SINGLE_ARG_DECL_WITH_DEFAULTS) << ")" << endl;
+      os << "::Components::EventConsumerBase_ptr\n"
+            "get_consumer_" << p.name () << "_i (\n"
+         << lit (ENV_SINGLE_ARG_DECL_WITH_DEFAULTS) << ")\n";
       throws_system (os);
     }
 
     virtual void
     traverse (SG3::Provider& p)
     {
-      os << "::CORBA::Object_ptr" << endl
-         << "provide_" << p.name () << "_i (" << endl
-         << lit (ENV_SINGLE_ARG_DECL_WITH_DEFAULTS) << ")" << endl;
+      os << "::CORBA::Object_ptr\n"
+            "provide_" << p.name () << "_i (\n"
+         << lit (ENV_SINGLE_ARG_DECL_WITH_DEFAULTS) << ")\n";
       throws_system (os);
     }
   };
@@ -269,42 +262,37 @@ namespace ServantHeader
     SG::ScopedName scope (scoped.scope_name ());
     SG::Name relative (stripped (scoped));
 
-    os << "class " << ctx.export_macro << " " << name << "_Servant" << endl
-       << "  : public virtual VANTO::Servant_Impl<" << endl
-       << "      POA_" << relative << "," << endl
-       << "      " << scope << "::CCM_" << name << "," << endl
-       << "      " << scope << "::CCM_" << name << "_var," << endl
-       << "      " << name << "_Context" << endl
-       << "    >" << endl
-       << "{" << "public:" << endl;
+    os << "class " << ctx.export_macro << " " << name << "_Servant\n"
+          "  : public virtual VANTO::Servant_Impl<\n"
+          "      POA_" << relative << ",\n"
+          "      " << scope << "::CCM_" << name << ",\n"
+          "      " << scope << "::CCM_" << name << "_var,\n"
+          "      " << name << "_Context\n"
+          "    >\n"
+          "{" "public:\n";
 
-    os << "/// Hack for VC6." << endl
-       << "typedef VANTO::Servant_Impl<" << endl
-       << "    POA_" << relative << "," << endl
-       << "    " << scope << "::CCM_" << name << "," << endl
-       << "    " << scope << "::CCM_" << name << "_var," << endl
-       << "    " << name << "_Context" << endl
-       << "  > comp_svnt_base;" << endl
-       << endl;
+    os << "/// Hack for VC6.\n"
+          "typedef VANTO::Servant_Impl<\n"
+          "    POA_" << relative << ",\n"
+          "    " << scope << "::CCM_" << name << ",\n"
+          "    " << scope << "::CCM_" << name << "_var,\n"
+          "    " << name << "_Context\n"
+          "  > comp_svnt_base;\n\n";
 
-    os << name << "_Servant (" << endl
-       << scope << "::CCM_" << name << "_ptr executor," << endl
-       << "::Components::CCMHome_ptr h," << endl
-       << "const char *ins_name," << endl
-       << "::VANTO::Home_Servant_Impl_Base *hs," << endl
-       << "::VANTO::Session_Container *c);" << endl
-       << endl
-       << "virtual ~" << name << "_Servant (void);" << endl
-       << endl;
+    os << name << "_Servant (\n"
+       << scope << "::CCM_" << name << "_ptr executor,\n"
+          "::Components::CCMHome_ptr h,\n"
+          "const char *ins_name,\n"
+          "::VANTO::Home_Servant_Impl_Base *hs,\n"
+          "::VANTO::Session_Container *c);\n\n"
+          "virtual ~" << name << "_Servant (void);\n\n";
 
-    os << "virtual void" << endl
-       << "set_attributes (" << endl
-       << "const ::Components::ConfigValues &descr" << endl
-       << lit (ENV_ARG_DECL) << ");" << endl
-       << endl;
+    os << "virtual void\n"
+          "set_attributes (\n"
+          "const ::Components::ConfigValues &descr\n"
+       << lit (ENV_ARG_DECL) << ");\n\n";
 
-    os << "// Supported operations." << endl
-       << endl;
+    os << "// Supported operations.\n\n";
 
     {
       TR3::Component component;
@@ -320,91 +308,84 @@ namespace ServantHeader
       component.traverse (c);
     }
 
-    os << "// Public port operations." << endl
-       << endl;
+    os << "// Public port operations.\n\n";
 
     {
       PortsEmitterPublic ports (ctx);
       walk_definitions (c, ports);
     }
 
-    os << "// Component attribute operations." << endl
-       << endl;
+    os << "// Component attribute operations.\n\n";
 
     {
       AttributeEmitter attributes (ctx);
       walk_definitions (c, attributes);
     }
 
-    os << "// Operations for Receptacles interface." << endl
-       << endl;
+    os << "// Operations for Receptacles interface.\n\n";
 
-    os << "virtual " << lit (COOKIE) << " *" << endl
-       << "connect (" << endl
-       << "const char *name," << endl
-       << "CORBA::Object_ptr connection" << endl
-       << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ")" << endl;
+    os << "virtual " << lit (COOKIE) << " *\n"
+          "connect (\n"
+          "const char *name,\n"
+          "CORBA::Object_ptr connection\n"
+       << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ")\n";
     throws (os, {INVALID_NAME, INVALID_CONNECTION, ALREADY_CONNECTED,
                  EXCEEDED_CONNECTION_LIMIT});
 
-    os << "virtual CORBA::Object_ptr" << endl
-       << "disconnect (" << endl
-       << "const char *name," << endl
-       << lit (COOKIE) << " *ck" << endl
-       << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ")" << endl;
+    os << "virtual CORBA::Object_ptr\n"
+          "disconnect (\n"
+          "const char *name,\n"
+       << lit (COOKIE) << " *ck\n"
+       << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ")\n";
     throws (os, {INVALID_NAME, INVALID_CONNECTION, COOKIE_REQUIRED,
                  NO_CONNECTION});
 
-    os << "// Operations for Events interface." << endl
-       << endl;
+    os << "// Operations for Events interface.\n\n";
 
-    os << "virtual " << lit (COOKIE) << " *" << endl
-       << "subscribe (" << endl
-       << "const char *publisher_name," << endl
-       << lit (EVENT_CONSUMER_BASE) << "_ptr subscriber" << endl
-       << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ")" << endl;
+    os << "virtual " << lit (COOKIE) << " *\n"
+          "subscribe (\n"
+          "const char *publisher_name,\n"
+       << lit (EVENT_CONSUMER_BASE) << "_ptr subscriber\n"
+       << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ")\n";
     throws (os, {INVALID_NAME, INVALID_CONNECTION,
                  EXCEEDED_CONNECTION_LIMIT});
 
-    os << "virtual " << lit (EVENT_CONSUMER_BASE) << "_ptr" << endl
-       << "unsubscribe (" << endl
-       << "const char *publisher_name," << endl
-       << lit (COOKIE) << " *ck" << endl
-       << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ")" << endl;
+    os << "virtual " << lit (EVENT_CONSUMER_BASE) << "_ptr\n"
+          "unsubscribe (\n"
+          "const char *publisher_name,\n"
+       << lit (COOKIE) << " *ck\n"
+       << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ")\n";
     throws (os, {INVALID_NAME, INVALID_CONNECTION});
 
-    os << "virtual void" << endl
-       << "connect_consumer (" << endl
-       << "const char *emitter_name," << endl
-       << lit (EVENT_CONSUMER_BASE) << "_ptr consumer" << endl
-       << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ")" << endl;
+    os << "virtual void\n"
+          "connect_consumer (\n"
+          "const char *emitter_name,\n"
+       << lit (EVENT_CONSUMER_BASE) << "_ptr consumer\n"
+       << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ")\n";
     throws (os, {INVALID_NAME, ALREADY_CONNECTED, INVALID_CONNECTION});
 
-    os << "// VANTO specific operations on the servant " << endl;
+    os << "// VANTO specific operations on the servant \n";
 
-    os << "CORBA::Object_ptr" << endl
-       << "get_facet_executor (" << endl
-       << "const char *name" << endl
-       << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ")" << endl;
+    os << "CORBA::Object_ptr\n"
+          "get_facet_executor (\n"
+          "const char *name\n"
+       << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ")\n";
     throws (os, {});
 
-    os << "private:" << endl
-       << endl;
+    os << "private:\n\n";
 
     {
       PortsEmitterProtected ports (ctx);
       walk_definitions (c, ports);
     }
 
-    os << "const char *ins_name_;" << endl
-       << endl;
+    os << "const char *ins_name_;\n\n";
 
-    os << "private:" << endl
-       << endl;
+    os << "private:\n\n";
 
-    os << "void" << endl
-       << "populate_port_tables (" << endl
-       << lit (ENV_SINGLE_ARG_DECL_WITH_DEFAULTS) << ")" << endl;
+    os << "void\n"
+          "populate_port_tables (\n"
+       << lit (ENV_SINGLE_ARG_DECL_WITH_DEFAULTS) << ")\n";
     throws_system (os);
 
     {

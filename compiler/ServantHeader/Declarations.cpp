@@ -15,7 +15,7 @@ namespace ServantHeader
   void OperationEmitter::
   name (SG::Operation& o)
   {
-    os << endl << o.name ();
+    os << '\n' << o.name ();
   }
 
 
@@ -68,21 +68,20 @@ namespace ServantHeader
   {
     os << "virtual ";
     belongs_.traverse (a.belongs ());
-    os << endl;
+    os << '\n';
   }
 
   void AttributeEmitter::
   getter_name (SG::Attribute& a)
   {
-    os << a.name () << " (" << endl
-       << lit (ENV_SINGLE_ARG_DECL_WITH_DEFAULTS) << ")" << endl;
+    os << a.name () << " (\n"
+       << lit (ENV_SINGLE_ARG_DECL_WITH_DEFAULTS) << ")\n";
   }
 
   void AttributeEmitter::
   raises_pre ()
   {
-    os << lit (THROW_SPEC_OPEN) << endl << lit (SYSTEM_EXCEPTION) << ","
-       << endl;
+    os << lit (THROW_SPEC_OPEN) << '\n' << lit (SYSTEM_EXCEPTION) << ",\n";
   }
 
   void AttributeEmitter::
@@ -118,13 +117,13 @@ namespace ServantHeader
   void AttributeEmitter::
   comma (SG::ReadAttribute&)
   {
-    os << "," << endl;
+    os << ",\n";
   }
 
   void AttributeEmitter::
   post (SG::ReadAttribute&)
   {
-    os << ";" << endl << endl;
+    os << ";\n\n";
   }
 
   void AttributeEmitter::
@@ -165,13 +164,13 @@ namespace ServantHeader
   void AttributeEmitter::
   comma (SG::ReadWriteAttribute&)
   {
-    os << "," << endl;
+    os << ",\n";
   }
 
   void AttributeEmitter::
   post (SG::ReadWriteAttribute& a)
   {
-    os << ";" << endl << endl;
+    os << ";\n\n";
 
     WriteAttributeEmitter setter (ctx);
     setter.traverse (a);
@@ -192,16 +191,16 @@ namespace ServantHeader
   void WriteAttributeEmitter::
   pre (SG::ReadWriteAttribute&)
   {
-    os << "virtual void" << endl;
+    os << "virtual void\n";
   }
 
   void WriteAttributeEmitter::
   name (SG::ReadWriteAttribute& a)
   {
-    os << a.name () << " (" << endl;
+    os << a.name () << " (\n";
     belongs_.traverse (a.belongs ());
-    os << " " << a.name () << endl
-       << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ")" << endl;
+    os << " " << a.name () << '\n'
+       << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ")\n";
   }
 
   void WriteAttributeEmitter::
@@ -218,8 +217,7 @@ namespace ServantHeader
   void WriteAttributeEmitter::
   set_raises_pre (SG::ReadWriteAttribute&)
   {
-    os << lit (THROW_SPEC_OPEN) << endl << lit (SYSTEM_EXCEPTION) << ","
-       << endl;
+    os << lit (THROW_SPEC_OPEN) << '\n' << lit (SYSTEM_EXCEPTION) << ",\n";
   }
 
   void WriteAttributeEmitter::
@@ -231,13 +229,13 @@ namespace ServantHeader
   void WriteAttributeEmitter::
   comma (SG::ReadWriteAttribute&)
   {
-    os << "," << endl;
+    os << ",\n";
   }
 
   void WriteAttributeEmitter::
   post (SG::ReadWriteAttribute&)
   {
-    os << ";" << endl << endl;
+    os << ";\n\n";
   }
 
 

@@ -47,20 +47,19 @@ namespace ServantHeader
     virtual void
     receives_none (T&)
     {
-      os << " (" << std::endl << lit (ENV_SINGLE_ARG_DECL_WITH_DEFAULTS) << ")"
-         << std::endl;
+      os << " (\n" << lit (ENV_SINGLE_ARG_DECL_WITH_DEFAULTS) << ")\n";
     }
 
     virtual void
     receives_pre (T&)
     {
-      os << " (" << std::endl;
+      os << " (\n";
     }
 
     virtual void
     receives_post (T&)
     {
-      os << std::endl << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ")" << std::endl;
+      os << '\n' << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ")\n";
     }
 
     virtual void
@@ -72,8 +71,7 @@ namespace ServantHeader
     virtual void
     raises_pre (T&)
     {
-      os << lit (THROW_SPEC_OPEN) << std::endl << lit (SYSTEM_EXCEPTION) << ","
-         << std::endl;
+      os << lit (THROW_SPEC_OPEN) << '\n' << lit (SYSTEM_EXCEPTION) << ",\n";
     }
 
     virtual void
@@ -85,13 +83,13 @@ namespace ServantHeader
     virtual void
     comma (T&)
     {
-      os << "," << std::endl;
+      os << ",\n";
     }
 
     virtual void
     post (T&)
     {
-      os << ";" << std::endl << std::endl;
+      os << ";\n\n";
     }
   };
 

@@ -23,14 +23,14 @@ namespace ServantHeader
     SG::ScopedName scoped (i.scoped_name ());
     SG::ScopedName scope (scoped.scope_name ());
 
-    os << "template <typename T>" << endl
-       << "class " << name << "_Servant_T" << endl
-       << ": public virtual POA_" << stripped (scoped) << endl
-       << "{" << "public:" << endl
-       << name << "_Servant_T (" << endl
-       << scope << "::CCM_" << name << "_ptr executor," << endl
-       << "::Components::CCMContext_ptr ctx);" << endl
-       << "virtual ~" << name << "_Servant_T (void);" << endl;
+    os << "template <typename T>\n"
+          "class " << name << "_Servant_T\n"
+          ": public virtual POA_" << stripped (scoped) << '\n'
+       << "{" "public:\n"
+       << name << "_Servant_T (\n"
+       << scope << "::CCM_" << name << "_ptr executor,\n"
+          "::Components::CCMContext_ptr ctx);\n"
+          "virtual ~" << name << "_Servant_T (void);\n";
 
     // The bases' members first; the declarations' own walk keeps each
     // base once however many paths lead to it.
@@ -40,19 +40,18 @@ namespace ServantHeader
       names (i, members.defines ());
     }
 
-    os << "// Get component implementation." << endl
-       << "virtual CORBA::Object_ptr" << endl
-       << "_get_component (" << endl
-       << lit (ENV_SINGLE_ARG_DECL_WITH_DEFAULTS) << ")" << endl
-       << lit (THROW_SPEC_SYSTEM) << ";" << endl
-       << endl
-       << "protected:" << endl
-       << "// Facet executor." << endl
-       << scope << "::CCM_" << name << "_var executor_;" << endl
-       << "// Context object." << endl
-       << "::Components::CCMContext_var ctx_;" << endl
-       << "};"
-       << "typedef " << ctx.export_macro << " " << name << "_Servant_T<int> "
+    os << "// Get component implementation.\n"
+          "virtual CORBA::Object_ptr\n"
+          "_get_component (\n"
+       << lit (ENV_SINGLE_ARG_DECL_WITH_DEFAULTS) << ")\n"
+       << lit (THROW_SPEC_SYSTEM) << ";\n\n"
+          "protected:\n"
+          "// Facet executor.\n"
+       << scope << "::CCM_" << name << "_var executor_;\n"
+          "// Context object.\n"
+          "::Components::CCMContext_var ctx_;\n"
+          "};"
+          "typedef " << ctx.export_macro << " " << name << "_Servant_T<int> "
        << name << "_Servant;";
   }
 }

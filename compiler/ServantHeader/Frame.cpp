@@ -27,14 +27,13 @@ namespace ServantHeader
   void IncludesEmitter::
   traverse (SG::QuoteIncludes& i)
   {
-    os << "#include \"" << skeleton (i) << "\"" << endl
-       << endl;
+    os << "#include \"" << skeleton (i) << "\"\n\n";
   }
 
   void IncludesEmitter::
   traverse (SG::BracketIncludes& i)
   {
-    os << "#include \"" << skeleton (i) << "\"" << endl;
+    os << "#include \"" << skeleton (i) << "\"\n";
   }
 
 

@@ -29,7 +29,7 @@ namespace ServantHeader
     returns (T& o)
     {
       TR::OperationTemplate<T>::returns (o, returns_);
-      this->os << endl;
+      this->os << '\n';
     }
 
     virtual void
@@ -110,29 +110,29 @@ namespace ServantHeader
     SG::SimpleName name (h.name ());
     SG::ScopedName scope (h.scoped_name ().scope_name ());
 
-    os << indent << "POA_" << stripped (h.scoped_name ()) << "," << endl
-       << indent << scope << "::CCM_" << name << "," << endl
-       << indent << scope << "::CCM_" << name << "_var," << endl;
+    os << indent << "POA_" << stripped (h.scoped_name ()) << ",\n"
+       << indent << scope << "::CCM_" << name << ",\n"
+       << indent << scope << "::CCM_" << name << "_var,\n";
 
     os << indent;
     manages (h, scoped_manages_);
-    os << "," << endl
+    os << ",\n"
        << indent;
     manages (h, scoped_manages_);
-    os << "_var," << endl
+    os << "_var,\n"
        << indent;
     manages (h, enclosing_manages_);
     os << "::CCM_";
     manages (h, simple_manages_);
-    os << "," << endl
+    os << ",\n"
        << indent;
     manages (h, enclosing_manages_);
     os << "::CCM_";
     manages (h, simple_manages_);
-    os << "_var," << endl
+    os << "_var,\n"
        << indent;
     manages (h, simple_manages_);
-    os << "_Servant" << endl;
+    os << "_Servant\n";
   }
 
   void HomeEmitter::
@@ -145,30 +145,25 @@ namespace ServantHeader
       cl_.get_value ("custom-container", "") == "upgradeable"
       ? "Swapping_" : "");
 
-    os << "class " << ctx.export_macro << " " << name << "_Servant" << endl
-       << "  : public virtual VANTO::" << swap << "Home_Servant_Impl<"
-       << endl;
+    os << "class " << ctx.export_macro << " " << name << "_Servant\n"
+          "  : public virtual VANTO::" << swap << "Home_Servant_Impl<\n";
     base_arguments (h, "      ");
-    os << "    >" << endl
-       << "{" << "public:" << endl;
+    os << "    >\n"
+          "{" "public:\n";
 
-    os << "/// Hack for VC6." << endl
-       << "typedef VANTO::" << swap << "Home_Servant_Impl<" << endl;
+    os << "/// Hack for VC6.\n"
+          "typedef VANTO::" << swap << "Home_Servant_Impl<\n";
     base_arguments (h, "    ");
-    os << "  > home_svnt_base;" << endl
-       << endl;
+    os << "  > home_svnt_base;\n\n";
 
-    os << name << "_Servant (" << endl
-       << scope << "::CCM_" << name << "_ptr exe," << endl
-       << "const char *ins_name," << endl
-       << "::VANTO::Session_Container *c);" << endl
-       << endl;
+    os << name << "_Servant (\n"
+       << scope << "::CCM_" << name << "_ptr exe,\n"
+          "const char *ins_name,\n"
+          "::VANTO::Session_Container *c);\n\n";
 
-    os << "virtual ~" << name << "_Servant (void);" << endl
-       << endl;
+    os << "virtual ~" << name << "_Servant (void);\n\n";
 
-    os << "// Home operations." << endl
-       << endl;
+    os << "// Home operations.\n\n";
 
     {
       HomeOperationEmitter operations (ctx);
@@ -178,8 +173,7 @@ namespace ServantHeader
       walk_definitions (h, operations);
     }
 
-    os << "// Home factory and finder operations." << endl
-       << endl;
+    os << "// Home factory and finder operations.\n\n";
 
     {
       FactoryOperationEmitter factories (ctx);
@@ -191,8 +185,7 @@ namespace ServantHeader
       walk_definitions (h, factories, finders);
     }
 
-    os << "// Attribute operations." << endl
-       << endl;
+    os << "// Attribute operations.\n\n";
 
     {
       AttributeEmitter attributes (ctx);
@@ -215,12 +208,11 @@ namespace ServantHeader
 
     os << "};";
 
-    os << "extern \"C\" " << ctx.export_macro << " ::PortableServer::Servant"
-       << endl
-       << "create" << name << "_Servant (" << endl
-       << "::Components::HomeExecutorBase_ptr p," << endl
-       << "VANTO::Session_Container *c," << endl
-       << "const char *ins_name" << endl
-       << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ");" << endl;
+    os << "extern \"C\" " << ctx.export_macro << " ::PortableServer::Servant\n"
+          "create" << name << "_Servant (\n"
+          "::Components::HomeExecutorBase_ptr p,\n"
+          "VANTO::Session_Container *c,\n"
+          "const char *ins_name\n"
+       << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ");\n";
   }
 }

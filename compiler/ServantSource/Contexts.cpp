@@ -36,44 +36,41 @@ namespace ServantSource
       SG::SimpleName p (u.name ());
 
       // get_connection_{p}
-      T (u); os << "_ptr" << std::endl;
-      os << C << "_Context::get_connection_" << p << " (" << std::endl
-         << ENV_SINGLE_ARG_DECL_NOT_USED << ")" << std::endl
-         << THROW_SPEC_SYSTEM << std::endl
-         << "{" << "return "; T (u); os << "::_duplicate (" << std::endl
-         << "this->vanto_uses_" << p << "_.in ());" << std::endl
-         << "}";
+      T (u); os << "_ptr\n";
+      os << C << "_Context::get_connection_" << p << " (\n"
+         << ENV_SINGLE_ARG_DECL_NOT_USED << ")\n"
+         << THROW_SPEC_SYSTEM << '\n'
+         << "{" "return "; T (u); os << "::_duplicate (\n"
+            "this->vanto_uses_" << p << "_.in ());\n"
+            "}";
 
       // connect_{p}
-      os << "void" << std::endl
-         << C << "_Context::connect_" << p << " (" << std::endl;
-      T (u); os << "_ptr c" << std::endl
-         << ENV_ARG_DECL << ")" << std::endl
+      os << "void\n"
+         << C << "_Context::connect_" << p << " (\n";
+      T (u); os << "_ptr c\n"
+         << ENV_ARG_DECL << ")\n"
          << Throws {ALREADY_CONNECTED, INVALID_CONNECTION}
-         << "{" << "if (!CORBA::is_nil (this->vanto_uses_" << p
-         << "_.in ()))" << std::endl
-         << "{" << "KESTO_THROW (" << ALREADY_CONNECTED << " ());"
-         << std::endl
-         << "}" << "if (CORBA::is_nil (c))" << std::endl
-         << "{" << "KESTO_THROW (" << INVALID_CONNECTION << " ());"
-         << std::endl
-         << "}" << "this->vanto_uses_" << p << "_ =" << std::endl;
-      T (u); os << "::_duplicate (c);" << std::endl
-         << "}";
+         << "{" "if (!CORBA::is_nil (this->vanto_uses_" << p
+         << "_.in ()))\n"
+            "{" "KESTO_THROW (" << ALREADY_CONNECTED << " ());\n"
+            "}" "if (CORBA::is_nil (c))\n"
+            "{" "KESTO_THROW (" << INVALID_CONNECTION << " ());\n"
+            "}" "this->vanto_uses_" << p << "_ =\n";
+      T (u); os << "::_duplicate (c);\n"
+            "}";
 
       // disconnect_{p}
-      T (u); os << "_ptr" << std::endl;
-      os << C << "_Context::disconnect_" << p << " (" << std::endl
-         << ENV_SINGLE_ARG_DECL << ")" << std::endl
+      T (u); os << "_ptr\n";
+      os << C << "_Context::disconnect_" << p << " (\n"
+         << ENV_SINGLE_ARG_DECL << ")\n"
          << Throws {NO_CONNECTION}
-         << "{" << "if (CORBA::is_nil (this->vanto_uses_" << p
-         << "_.in ()))" << std::endl
-         << "{" << THROW_RETURN << " (" << std::endl
-         << NO_CONNECTION << " ()," << std::endl;
-      T (u); os << "::_nil ());" << std::endl
-         << "}" << "return this->vanto_uses_" << p << "_._retn ();"
-         << std::endl
-         << "}";
+         << "{" "if (CORBA::is_nil (this->vanto_uses_" << p
+         << "_.in ()))\n"
+            "{" << THROW_RETURN << " (\n"
+         << NO_CONNECTION << " (),\n";
+      T (u); os << "::_nil ());\n"
+            "}" "return this->vanto_uses_" << p << "_._retn ();\n"
+            "}";
     }
 
     virtual void
@@ -83,52 +80,50 @@ namespace ServantSource
       SG::SimpleName p (e.name ());
 
       // push_{p}: nothing to push to while no consumer is connected.
-      os << "void" << std::endl
-         << C << "_Context::push_" << p << " (" << std::endl;
-      T (e); os << " *ev" << std::endl
-         << ENV_ARG_DECL << ")" << std::endl
-         << THROW_SPEC_SYSTEM << std::endl
-         << "{" << "if (CORBA::is_nil (this->vanto_emits_" << p
-         << "_consumer_.in ()))" << std::endl
-         << "{" << "return;" << std::endl
-         << "}" << "this->vanto_emits_" << p << "_consumer_->push_";
-      E (e); os << " (" << std::endl
-         << "ev" << std::endl
-         << ENV_ARG_PARAMETER << ");" << std::endl
-         << "}";
+      os << "void\n"
+         << C << "_Context::push_" << p << " (\n";
+      T (e); os << " *ev\n"
+         << ENV_ARG_DECL << ")\n"
+         << THROW_SPEC_SYSTEM << '\n'
+         << "{" "if (CORBA::is_nil (this->vanto_emits_" << p
+         << "_consumer_.in ()))\n"
+            "{" "return;\n"
+            "}" "this->vanto_emits_" << p << "_consumer_->push_";
+      E (e); os << " (\n"
+            "ev\n"
+         << ENV_ARG_PARAMETER << ");\n"
+            "}";
 
       // connect_{p}
-      os << "void" << std::endl
-         << C << "_Context::connect_" << p << " (" << std::endl;
-      T (e); os << "Consumer_ptr c" << std::endl
-         << ENV_ARG_DECL << ")" << std::endl
+      os << "void\n"
+         << C << "_Context::connect_" << p << " (\n";
+      T (e); os << "Consumer_ptr c\n"
+         << ENV_ARG_DECL << ")\n"
          << Throws {ALREADY_CONNECTED}
-         << "{" << "if (CORBA::is_nil (c))" << std::endl
-         << "{" << "KESTO_THROW (CORBA::BAD_PARAM ());" << std::endl
-         << "}" << std::endl
-         << "if (! CORBA::is_nil (this->vanto_emits_" << p
-         << "_consumer_.in ()))" << std::endl
-         << "{" << "KESTO_THROW (" << ALREADY_CONNECTED << " ());"
-         << std::endl
-         << "}" << std::endl
-         << "this->vanto_emits_" << p << "_consumer_ = " << std::endl;
-      T (e); os << "Consumer::_duplicate (c);" << std::endl
-         << "}";
+         << "{" "if (CORBA::is_nil (c))\n"
+            "{" "KESTO_THROW (CORBA::BAD_PARAM ());\n"
+            "}\n"
+            "if (! CORBA::is_nil (this->vanto_emits_" << p
+         << "_consumer_.in ()))\n"
+            "{" "KESTO_THROW (" << ALREADY_CONNECTED << " ());\n"
+            "}\n"
+            "this->vanto_emits_" << p << "_consumer_ = \n";
+      T (e); os << "Consumer::_duplicate (c);\n"
+            "}";
 
       // disconnect_{p}
-      T (e); os << "Consumer_ptr" << std::endl;
-      os << C << "_Context::disconnect_" << p << " (" << std::endl
-         << ENV_SINGLE_ARG_DECL << ")" << std::endl
+      T (e); os << "Consumer_ptr\n";
+      os << C << "_Context::disconnect_" << p << " (\n"
+         << ENV_SINGLE_ARG_DECL << ")\n"
          << Throws {NO_CONNECTION}
-         << "{" << "if (CORBA::is_nil (this->vanto_emits_" << p
-         << "_consumer_.in ()))" << std::endl
-         << "{" << THROW_RETURN << " (" << std::endl
-         << NO_CONNECTION << " ()," << std::endl;
-      T (e); os << "Consumer::_nil ());" << std::endl
-         << "}" << std::endl
-         << "return this->vanto_emits_" << p << "_consumer_._retn ();"
-         << std::endl
-         << "}";
+         << "{" "if (CORBA::is_nil (this->vanto_emits_" << p
+         << "_consumer_.in ()))\n"
+            "{" << THROW_RETURN << " (\n"
+         << NO_CONNECTION << " (),\n";
+      T (e); os << "Consumer::_nil ());\n"
+            "}\n"
+            "return this->vanto_emits_" << p << "_consumer_._retn ();\n"
+            "}";
     }
 
     virtual void
@@ -139,83 +134,74 @@ namespace ServantSource
       SG::ScopedName P (u.scoped_name ());
 
       // get_connections_{p}
-      os << P << "Connections *" << std::endl
-         << C << "_Context::get_connections_" << p << " (" << std::endl
-         << ENV_SINGLE_ARG_DECL << ")" << std::endl
-         << THROW_SPEC_SYSTEM << std::endl
-         << "{" << P << "Connections *tmp_retv = 0;" << "KESTO_NEW_THROW_EX ("
-         << std::endl
-         << "tmp_retv," << std::endl
-         << P << "Connections (" << std::endl
-         << "this->vanto_uses_" << p << "_.current_size ())," << std::endl
-         << "CORBA::NO_MEMORY ());" << std::endl
-         << std::endl
-         << P << "Connections_var retv" << " = tmp_retv;" << std::endl
-         << "retv->length (this->vanto_uses_" << p << "_.current_size ());"
-         << std::endl
-         << "CORBA::ULong i = 0;" << std::endl
-         << "for (KESTO_Active_Map_Manager< " << std::endl;
-      T (u); os << "_var>::iterator iter =" << std::endl
-         << "       this->vanto_uses_" << p << "_.begin ();"
-         << "     iter != this->vanto_uses_" << p << "_.end ();"
-         << "     ++iter)" << std::endl
-         << "{" << "KESTO_Active_Map_Manager< " << std::endl;
-      T (u); os << "_var>::ENTRY & entry = *iter;" << std::endl
-         << "retv[i].objref = "; T (u); os << "::_narrow (" << std::endl
-         << "entry.int_id_.in ()" << std::endl
-         << ENV_ARG_PARAMETER << ");" << CHECK_RETURN << " (0);" << std::endl
-         << "KESTO_NEW_THROW_EX (" << std::endl
-         << "retv[i].ck," << std::endl
-         << "VANTO::Map_Key_Cookie (entry.ext_id_)," << std::endl
-         << "CORBA::NO_MEMORY ());" << std::endl
-         << "++i;" << std::endl
-         << "}" << "return retv._retn ();" << std::endl
-         << "}";
+      os << P << "Connections *\n"
+         << C << "_Context::get_connections_" << p << " (\n"
+         << ENV_SINGLE_ARG_DECL << ")\n"
+         << THROW_SPEC_SYSTEM << '\n'
+         << "{" << P << "Connections *tmp_retv = 0;" "KESTO_NEW_THROW_EX (\n"
+            "tmp_retv,\n"
+         << P << "Connections (\n"
+            "this->vanto_uses_" << p << "_.current_size ()),\n"
+            "CORBA::NO_MEMORY ());\n\n"
+         << P << "Connections_var retv" " = tmp_retv;\n"
+            "retv->length (this->vanto_uses_" << p << "_.current_size ());\n"
+            "CORBA::ULong i = 0;\n"
+            "for (KESTO_Active_Map_Manager< \n";
+      T (u); os << "_var>::iterator iter =\n"
+            "       this->vanto_uses_" << p << "_.begin ();"
+            "     iter != this->vanto_uses_" << p << "_.end ();"
+            "     ++iter)\n"
+            "{" "KESTO_Active_Map_Manager< \n";
+      T (u); os << "_var>::ENTRY & entry = *iter;\n"
+            "retv[i].objref = "; T (u); os << "::_narrow (\n"
+            "entry.int_id_.in ()\n"
+         << ENV_ARG_PARAMETER << ");" << CHECK_RETURN << " (0);\n"
+            "KESTO_NEW_THROW_EX (\n"
+            "retv[i].ck,\n"
+            "VANTO::Map_Key_Cookie (entry.ext_id_),\n"
+            "CORBA::NO_MEMORY ());\n"
+            "++i;\n"
+            "}" "return retv._retn ();\n"
+            "}";
 
       // connect_{p}
-      os << COOKIE << " *" << std::endl
-         << C << "_Context::connect_" << p << " (" << std::endl;
-      T (u); os << "_ptr c" << std::endl
-         << ENV_ARG_DECL << ")" << std::endl
+      os << COOKIE << " *\n"
+         << C << "_Context::connect_" << p << " (\n";
+      T (u); os << "_ptr c\n"
+         << ENV_ARG_DECL << ")\n"
          << Throws {EXCEEDED_CONNECTION_LIMIT, INVALID_CONNECTION}
-         << "{" << "if (CORBA::is_nil (c))" << std::endl
-         << "{" << THROW_RETURN << " (" << INVALID_CONNECTION << " (), 0);"
-         << std::endl
-         << "}"; T (u); os << "_var conn = "; T (u);
-      os << "::_duplicate (c);" << "KESTO_Active_Map_Manager_Key key;"
-         << std::endl
-         << "if (this->vanto_uses_" << p << "_.bind (conn.in (), key) == -1)"
-         << std::endl
-         << "{" << THROW_RETURN << " (" << INVALID_CONNECTION << " (), 0);"
-         << std::endl
-         << "}" << "conn._retn ();" << std::endl
-         << COOKIE << " * ck = 0;" << "KESTO_NEW_THROW_EX (" << std::endl
-         << "ck," << std::endl
-         << "VANTO::Map_Key_Cookie (key)," << std::endl
-         << "CORBA::NO_MEMORY ());" << std::endl
-         << "return ck;" << std::endl
-         << "}";
+         << "{" "if (CORBA::is_nil (c))\n"
+            "{" << THROW_RETURN << " (" << INVALID_CONNECTION << " (), 0);\n"
+            "}"; T (u); os << "_var conn = "; T (u);
+      os << "::_duplicate (c);" "KESTO_Active_Map_Manager_Key key;\n"
+            "if (this->vanto_uses_" << p << "_.bind (conn.in (), key) == -1)\n"
+            "{" << THROW_RETURN << " (" << INVALID_CONNECTION << " (), 0);\n"
+            "}" "conn._retn ();\n"
+         << COOKIE << " * ck = 0;" "KESTO_NEW_THROW_EX (\n"
+            "ck,\n"
+            "VANTO::Map_Key_Cookie (key),\n"
+            "CORBA::NO_MEMORY ());\n"
+            "return ck;\n"
+            "}";
 
       // disconnect_{p}
-      T (u); os << "_ptr" << std::endl;
-      os << C << "_Context::disconnect_" << p << " (" << std::endl
-         << COOKIE << " * ck" << std::endl
-         << ENV_ARG_DECL << ")" << std::endl
+      T (u); os << "_ptr\n";
+      os << C << "_Context::disconnect_" << p << " (\n"
+         << COOKIE << " * ck\n"
+         << ENV_ARG_DECL << ")\n"
          << Throws {INVALID_CONNECTION}
          << "{"; T (u); os << "_var retv;"
-         << "KESTO_Active_Map_Manager_Key key;" << std::endl
-         << "if (ck == 0 || ! VANTO::Map_Key_Cookie::extract (ck, key))"
-         << std::endl
-         << "{" << THROW_RETURN << " (" << std::endl
-         << INVALID_CONNECTION << " ()," << std::endl;
-      T (u); os << "::_nil ());" << std::endl
-         << "}" << "if (this->vanto_uses_" << p << "_.unbind (key, retv) != 0)"
-         << std::endl
-         << "{" << THROW_RETURN << " (" << std::endl
-         << INVALID_CONNECTION << " ()," << std::endl;
-      T (u); os << "::_nil ());" << std::endl
-         << "}" << "return retv._retn ();" << std::endl
-         << "}";
+            "KESTO_Active_Map_Manager_Key key;\n"
+            "if (ck == 0 || ! VANTO::Map_Key_Cookie::extract (ck, key))\n"
+            "{" << THROW_RETURN << " (\n"
+         << INVALID_CONNECTION << " (),\n";
+      T (u); os << "::_nil ());\n"
+            "}" "if (this->vanto_uses_" << p << "_.unbind (key, retv) != 0)\n"
+            "{" << THROW_RETURN << " (\n"
+         << INVALID_CONNECTION << " (),\n";
+      T (u); os << "::_nil ());\n"
+            "}" "return retv._retn ();\n"
+            "}";
     }
 
     virtual void
@@ -225,57 +211,57 @@ namespace ServantSource
       SG::SimpleName p (pub.name ());
 
       // push_{p}
-      os << "void" << std::endl
-         << C << "_Context::push_" << p << " (" << std::endl;
-      T (pub); os << " *ev" << std::endl
-         << ENV_ARG_DECL << ")" << std::endl
-         << THROW_SPEC_SYSTEM << std::endl
-         << "{" << "for (KESTO_Active_Map_Manager< " << std::endl;
-      T (pub); os << "Consumer_var>::iterator iter =" << std::endl
-         << "this->vanto_publishes_" << p << "_map_.begin ();"
-         << "iter != this->vanto_publishes_" << p << "_map_.end ();"
-         << "++iter)" << std::endl
-         << "{" << "(*iter).int_id_->push_"; E (pub); os << " (" << std::endl
-         << "ev" << std::endl
-         << ENV_ARG_PARAMETER << ");" << "KESTO_CHECK;" << std::endl
-         << "}" << "for (KESTO_Active_Map_Manager< " << std::endl
-         << EVENT_CONSUMER_BASE << "_var>::iterator giter =" << std::endl
-         << "this->vanto_publishes_" << p << "_generic_map_.begin ();"
-         << "giter != this->vanto_publishes_" << p << "_generic_map_.end ();"
-         << "++giter)" << std::endl
-         << "{" << "(*giter).int_id_->push_event" << " (" << std::endl
-         << "ev" << std::endl
-         << ENV_ARG_PARAMETER << ");" << "KESTO_CHECK;" << std::endl
-         << "}" << "}";
+      os << "void\n"
+         << C << "_Context::push_" << p << " (\n";
+      T (pub); os << " *ev\n"
+         << ENV_ARG_DECL << ")\n"
+         << THROW_SPEC_SYSTEM << '\n'
+         << "{" "for (KESTO_Active_Map_Manager< \n";
+      T (pub); os << "Consumer_var>::iterator iter =\n"
+            "this->vanto_publishes_" << p << "_map_.begin ();"
+            "iter != this->vanto_publishes_" << p << "_map_.end ();"
+            "++iter)\n"
+            "{" "(*iter).int_id_->push_"; E (pub); os << " (\n"
+            "ev\n"
+         << ENV_ARG_PARAMETER << ");" "KESTO_CHECK;\n"
+            "}" "for (KESTO_Active_Map_Manager< \n"
+         << EVENT_CONSUMER_BASE << "_var>::iterator giter =\n"
+            "this->vanto_publishes_" << p << "_generic_map_.begin ();"
+            "giter != this->vanto_publishes_" << p << "_generic_map_.end ();"
+            "++giter)\n"
+            "{" "(*giter).int_id_->push_event" " (\n"
+            "ev\n"
+         << ENV_ARG_PARAMETER << ");" "KESTO_CHECK;\n"
+            "}" "}";
 
       // subscribe_{p}, subscribe_{p}_generic
       subscribe (pub, false);
       subscribe (pub, true);
 
       // unsubscribe_{p}
-      T (pub); os << "Consumer_ptr" << std::endl;
-      os << C << "_Context::unsubscribe_" << p << " (" << std::endl
-         << COOKIE << " *ck" << std::endl
-         << ENV_ARG_DECL << ")" << std::endl
+      T (pub); os << "Consumer_ptr\n";
+      os << C << "_Context::unsubscribe_" << p << " (\n"
+         << COOKIE << " *ck\n"
+         << ENV_ARG_DECL << ")\n"
          << Throws {INVALID_CONNECTION}
-         << "{" << "KESTO_Active_Map_Manager_Key key;" << std::endl
-         << "if (ck == 0 || ::VANTO::Map_Key_Cookie::extract (ck, key) == "
-         << "false)" << std::endl
-         << "{" << THROW_RETURN << " (" << std::endl
-         << INVALID_CONNECTION << " ()," << std::endl;
-      T (pub); os << "Consumer::_nil ());" << std::endl
-         << "}"; T (pub); os << "Consumer_var retv;"
-         << "if (this->vanto_publishes_" << p
-         << "_map_.unbind (key, retv) == 0)" << std::endl
-         << "{" << "return retv._retn ();" << std::endl
-         << "}" << EVENT_CONSUMER_BASE << "_var ecb;" << std::endl
-         << "if (this->vanto_publishes_" << p
-         << "_generic_map_.unbind (key, ecb) != 0)" << std::endl
-         << "{" << THROW_RETURN << " (" << std::endl
-         << INVALID_CONNECTION << " ()," << std::endl;
-      T (pub); os << "Consumer::_nil ());" << std::endl
-         << "}" << "return "; T (pub); os << "Consumer::_nil ();" << std::endl
-         << "}";
+         << "{" "KESTO_Active_Map_Manager_Key key;\n"
+            "if (ck == 0 || ::VANTO::Map_Key_Cookie::extract (ck, key) == "
+            "false)\n"
+            "{" << THROW_RETURN << " (\n"
+         << INVALID_CONNECTION << " (),\n";
+      T (pub); os << "Consumer::_nil ());\n"
+            "}"; T (pub); os << "Consumer_var retv;"
+            "if (this->vanto_publishes_" << p
+         << "_map_.unbind (key, retv) == 0)\n"
+            "{" "return retv._retn ();\n"
+            "}" << EVENT_CONSUMER_BASE << "_var ecb;\n"
+            "if (this->vanto_publishes_" << p
+         << "_generic_map_.unbind (key, ecb) != 0)\n"
+            "{" << THROW_RETURN << " (\n"
+         << INVALID_CONNECTION << " (),\n";
+      T (pub); os << "Consumer::_nil ());\n"
+            "}" "return "; T (pub); os << "Consumer::_nil ();\n"
+            "}";
     }
 
   private:
@@ -287,29 +273,29 @@ namespace ServantSource
       SG::SimpleName C (scope.name ());
       SG::SimpleName p (pub.name ());
 
-      os << COOKIE << " *" << std::endl
+      os << COOKIE << " *\n"
          << C << "_Context::subscribe_" << p
-         << (generic ? "_generic (" : " (") << std::endl;
-      consumer (pub, generic); os << "_ptr c" << std::endl
-         << ENV_ARG_DECL << ")" << std::endl
+         << (generic ? "_generic (" : " (") << '\n';
+      consumer (pub, generic); os << "_ptr c\n"
+         << ENV_ARG_DECL << ")\n"
          << Throws {EXCEEDED_CONNECTION_LIMIT}
-         << "{" << "if (CORBA::is_nil (c))" << std::endl
-         << "{" << THROW_RETURN << " (CORBA::BAD_PARAM (), 0);" << std::endl
-         << "}"; consumer (pub, generic); os << "_var sub =" << std::endl;
-      consumer (pub, generic); os << "::_duplicate (c);" << std::endl
-         << "KESTO_Active_Map_Manager_Key key;"
-         << "if (this->vanto_publishes_" << p
+         << "{" "if (CORBA::is_nil (c))\n"
+            "{" << THROW_RETURN << " (CORBA::BAD_PARAM (), 0);\n"
+            "}"; consumer (pub, generic); os << "_var sub =\n";
+      consumer (pub, generic); os << "::_duplicate (c);\n"
+            "KESTO_Active_Map_Manager_Key key;"
+            "if (this->vanto_publishes_" << p
          << (generic ? "_generic_map_" : "_map_")
-         << ".bind (sub.in (), key) == -1)" << std::endl
-         << "{" << THROW_RETURN << " (" << EXCEEDED_CONNECTION_LIMIT
-         << " (), 0);" << std::endl
-         << "}" << "sub._retn ();" << std::endl
-         << COOKIE << " * retv = 0;" << "KESTO_NEW_THROW_EX (" << std::endl
-         << "retv," << std::endl
-         << "::VANTO::Map_Key_Cookie (key)," << std::endl
-         << "CORBA::NO_MEMORY ());" << std::endl
-         << "return retv;" << std::endl
-         << "}";
+         << ".bind (sub.in (), key) == -1)\n"
+            "{" << THROW_RETURN << " (" << EXCEEDED_CONNECTION_LIMIT
+         << " (), 0);\n"
+            "}" "sub._retn ();\n"
+         << COOKIE << " * retv = 0;" "KESTO_NEW_THROW_EX (\n"
+            "retv,\n"
+            "::VANTO::Map_Key_Cookie (key),\n"
+            "CORBA::NO_MEMORY ());\n"
+            "return retv;\n"
+            "}";
     }
 
     void
@@ -367,40 +353,39 @@ namespace ServantSource
     {
       SG::SimpleName p (pub.name ());
 
-      os << "if (KESTO_OS::strcmp (publisher_name, \"" << p << "\") == 0)"
-         << std::endl
-         << "{" << "_vanto_size = this->vanto_publishes_" << p
-         << "_map_.current_size ();" << std::endl
-         << "KESTO_NEW_THROW_EX (" << std::endl
-         << "tmp," << std::endl
-         << CONSUMER_DESCRIPTIONS << " (_vanto_size)," << std::endl
-         << "CORBA::NO_MEMORY ());" << std::endl
-         << "retval = tmp;" << "retval->length (_vanto_size);" << std::endl
-         << "KESTO_Active_Map_Manager<" << std::endl;
-      T (pub); os << "Consumer_var>::iterator end =" << std::endl
-         << "  this->vanto_publishes_" << p << "_map_.end ();" << std::endl
-         << "for (KESTO_Active_Map_Manager<" << std::endl;
-      T (pub); os << "Consumer_var>::iterator iter =" << std::endl
-         << "  this->vanto_publishes_" << p << "_map_.begin ();"
-         << "iter != end;" << "++iter)" << std::endl
-         << "{" << "KESTO_Active_Map_Manager<" << std::endl;
-      T (pub); os << "Consumer_var>::entry &e = *iter;" << std::endl;
-      T (pub); os << "Consumer_var c =" << std::endl;
-      T (pub); os << "Consumer::_narrow (" << std::endl
-         << "e.int_id_.in ()" << std::endl
-         << ENV_ARG_PARAMETER << ");" << CHECK_RETURN << " (0);" << std::endl
-         << "if (CORBA::is_nil (c.in ()))" << "{" << THROW_RETURN << " ("
-         << INVALID_CONNECTION << " (), 0);" << "}"
-         << "::Components::ConsumerDescription *cd = 0;"
-         << "KESTO_NEW_THROW_EX (" << std::endl
-         << "cd," << std::endl
-         << "OBV_Components::ConsumerDescription ()," << std::endl
-         << "CORBA::NO_MEMORY ());" << std::endl
-         << "::Components::ConsumerDescription_var safe = cd;"
-         << "safe->name (\"\");" << "safe->type_id (\"\");"
-         << "safe->consumer (c.in ());" << std::endl
-         << "retval[_vanto_index++] = safe;" << "}"
-         << "return retval._retn ();" << "}";
+      os << "if (KESTO_OS::strcmp (publisher_name, \"" << p << "\") == 0)\n"
+            "{" "_vanto_size = this->vanto_publishes_" << p
+         << "_map_.current_size ();\n"
+            "KESTO_NEW_THROW_EX (\n"
+            "tmp,\n"
+         << CONSUMER_DESCRIPTIONS << " (_vanto_size),\n"
+            "CORBA::NO_MEMORY ());\n"
+            "retval = tmp;" "retval->length (_vanto_size);\n"
+            "KESTO_Active_Map_Manager<\n";
+      T (pub); os << "Consumer_var>::iterator end =\n"
+            "  this->vanto_publishes_" << p << "_map_.end ();\n"
+            "for (KESTO_Active_Map_Manager<\n";
+      T (pub); os << "Consumer_var>::iterator iter =\n"
+            "  this->vanto_publishes_" << p << "_map_.begin ();"
+            "iter != end;" "++iter)\n"
+            "{" "KESTO_Active_Map_Manager<\n";
+      T (pub); os << "Consumer_var>::entry &e = *iter;\n";
+      T (pub); os << "Consumer_var c =\n";
+      T (pub); os << "Consumer::_narrow (\n"
+            "e.int_id_.in ()\n"
+         << ENV_ARG_PARAMETER << ");" << CHECK_RETURN << " (0);\n"
+            "if (CORBA::is_nil (c.in ()))" "{" << THROW_RETURN << " ("
+         << INVALID_CONNECTION << " (), 0);" "}"
+            "::Components::ConsumerDescription *cd = 0;"
+            "KESTO_NEW_THROW_EX (\n"
+            "cd,\n"
+            "OBV_Components::ConsumerDescription (),\n"
+            "CORBA::NO_MEMORY ());\n"
+            "::Components::ConsumerDescription_var safe = cd;"
+            "safe->name (\"\");" "safe->type_id (\"\");"
+            "safe->consumer (c.in ());\n"
+            "retval[_vanto_index++] = safe;" "}"
+            "return retval._retn ();" "}";
     }
 
     virtual void
@@ -448,65 +433,59 @@ namespace ServantSource
       closure.traverse (c);
     }
 
-    os << C << "_Context::" << C << "_Context (" << std::endl
-       << "::Components::CCMHome_ptr h," << std::endl
-       << "::VANTO::Session_Container *c," << std::endl
-       << C << "_Servant *sv)" << std::endl
-       << "  : KESTO_NESTED_CLASS (VANTO, Context_Impl_Base (h, c)), "
-       << std::endl
-       << "    ctx_svnt_base (h, c, sv)";
+    os << C << "_Context::" << C << "_Context (\n"
+          "::Components::CCMHome_ptr h,\n"
+          "::VANTO::Session_Container *c,\n"
+       << C << "_Servant *sv)\n"
+          "  : KESTO_NESTED_CLASS (VANTO, Context_Impl_Base (h, c)), \n"
+          "    ctx_svnt_base (h, c, sv)";
 
     if (upgradeable)
-      os << "," << std::endl << "    ug_ctx_svnt_base (h, c, sv)";
+      os << ",\n" "    ug_ctx_svnt_base (h, c, sv)";
 
-    os << std::endl
-       << "{" << "}";
+    os << '\n'
+       << "{" "}";
 
-    os << C << "_Context::~" << C << "_Context (void)" << std::endl
-       << "{" << "}";
+    os << C << "_Context::~" << C << "_Context (void)\n"
+          "{" "}";
 
-    os << "// Operations for " << C << " receptacles" << " and event sources,"
-       << std::endl
-       << "// defined in " << S << "::CCM_" << C << "_Context." << std::endl
-       << std::endl;
+    os << "// Operations for " << C << " receptacles" " and event sources,\n"
+          "// defined in " << S << "::CCM_" << C << "_Context.\n\n";
 
     walk_definitions<ContextPortsEmitter> (c, ctx, c);
 
     if (upgradeable)
     {
-      os << "// Operations defined in " << S << "::CCM_" << C << "_Context"
-         << std::endl
-         << "// that enable component swapping in the container" << std::endl
-         << std::endl
-         << CONSUMER_DESCRIPTIONS << " *" << std::endl
-         << C << "_Context::get_registered_consumers (" << std::endl
-         << "const char *publisher_name" << std::endl
-         << ENV_ARG_DECL << ")" << std::endl
+      os << "// Operations defined in " << S << "::CCM_" << C << "_Context\n"
+            "// that enable component swapping in the container\n\n"
+         << CONSUMER_DESCRIPTIONS << " *\n"
+         << C << "_Context::get_registered_consumers (\n"
+            "const char *publisher_name\n"
+         << ENV_ARG_DECL << ")\n"
          << Throws {INVALID_NAME, INVALID_CONNECTION}
-         << "{" << "if (publisher_name == 0)" << std::endl
-         << "{" << THROW_RETURN << " (" << INVALID_NAME << " (), 0);" << "}"
+         << "{" "if (publisher_name == 0)\n"
+            "{" << THROW_RETURN << " (" << INVALID_NAME << " (), 0);" "}"
          << CONSUMER_DESCRIPTIONS << " *tmp = 0;"
          << CONSUMER_DESCRIPTIONS << "_var retval;"
-         << "CORBA::ULong _vanto_index = 0;"
-         << "CORBA::ULong _vanto_size = 0;"
+            "CORBA::ULong _vanto_index = 0;"
+            "CORBA::ULong _vanto_size = 0;"
          << UNUSED_ARG << " (tmp);"
          << UNUSED_ARG << " (retval);"
          << UNUSED_ARG << " (_vanto_index);"
-         << UNUSED_ARG << " (_vanto_size);" << std::endl;
+         << UNUSED_ARG << " (_vanto_size);\n";
 
       walk_definitions<SwappableGetConsumersEmitter> (c, ctx);
 
-      os << THROW_RETURN << " (" << INVALID_NAME << " (), 0);" << "}";
+      os << THROW_RETURN << " (" << INVALID_NAME << " (), 0);" "}";
     }
 
-    os << "// VANTO-specific." << std::endl
-       << std::endl
-       << C << "_Context *" << std::endl
-       << C << "_Context::_narrow (" << std::endl
-       << SESSION_CONTEXT << "_ptr p" << std::endl
-       << ENV_ARG_DECL_NOT_USED << ")" << std::endl
-       << "{" << "return dynamic_cast<" << C << "_Context *> (p);" << std::endl
-       << "}";
+    os << "// VANTO-specific.\n\n"
+       << C << "_Context *\n"
+       << C << "_Context::_narrow (\n"
+       << SESSION_CONTEXT << "_ptr p\n"
+       << ENV_ARG_DECL_NOT_USED << ")\n"
+          "{" "return dynamic_cast<" << C << "_Context *> (p);\n"
+          "}";
   }
 
   void ContextEmitter::

@@ -36,25 +36,25 @@ namespace ServantSource
   void OperationExecEmitter::
   receives_pre (SG::Operation&)
   {
-    os << " (" << std::endl;
+    os << " (\n";
   }
 
   void OperationExecEmitter::
   receives_post (SG::Operation&)
   {
-    os << std::endl << Text::ENV_ARG_PARAMETER << ");";
+    os << '\n' << Text::ENV_ARG_PARAMETER << ");";
   }
 
   void OperationExecEmitter::
   receives_none (SG::Operation&)
   {
-    os << " (" << std::endl << Text::ENV_SINGLE_ARG_PARAMETER << ");";
+    os << " (\n" << Text::ENV_SINGLE_ARG_PARAMETER << ");";
   }
 
   void OperationExecEmitter::
   comma (SG::Operation&)
   {
-    os << "," << std::endl;
+    os << ",\n";
   }
 
   void OperationExecEmitter::

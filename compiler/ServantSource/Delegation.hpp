@@ -126,26 +126,26 @@ namespace ServantSource
     virtual void
     receives_pre (T&)
     {
-      os << " (" << std::endl;
+      os << " (\n";
     }
 
     virtual void
     receives_post (T&)
     {
-      os << std::endl << Text::ENV_ARG_DECL << ")" << std::endl;
+      os << '\n' << Text::ENV_ARG_DECL << ")\n";
     }
 
     virtual void
     receives_none (T&)
     {
-      os << " (" << std::endl << Text::ENV_SINGLE_ARG_DECL << ")" << std::endl;
+      os << " (\n" << Text::ENV_SINGLE_ARG_DECL << ")\n";
     }
 
     virtual void
     raises_pre (T&)
     {
-      os << Text::THROW_SPEC << std::endl
-         << Text::SYSTEM_EXCEPTION << "," << std::endl;
+      os << Text::THROW_SPEC << '\n'
+         << Text::SYSTEM_EXCEPTION << ",\n";
     }
 
     virtual void
@@ -163,7 +163,7 @@ namespace ServantSource
     virtual void
     comma (T&)
     {
-      os << "," << std::endl;
+      os << ",\n";
     }
   };
 
@@ -189,7 +189,7 @@ namespace ServantSource
     virtual void
     name (Operation& o)
     {
-      os << std::endl << scope.name () << "_Servant::" << o.name ();
+      os << '\n' << scope.name () << "_Servant::" << o.name ();
     }
 
     virtual void
@@ -225,7 +225,7 @@ namespace ServantSource
       os << "this->activate_component (" << Text::ENV_SINGLE_ARG_PARAMETER
          << ");";
       returns (o, check_returns);
-      os << std::endl;
+      os << '\n';
     }
 
     using Norvane::IDL2::Traversal::OperationTemplate<Operation>::returns;
@@ -321,16 +321,16 @@ namespace ServantSource
     virtual void
     pre (ReadWriteAttribute&)
     {
-      os << "void" << std::endl;
+      os << "void\n";
     }
 
     virtual void
     name (ReadWriteAttribute& a)
     {
-      os << scope.name () << "_Servant::" << a.name () << " (" << std::endl;
+      os << scope.name () << "_Servant::" << a.name () << " (\n";
       belongs (a, in_type);
-      os << " " << a.name () << std::endl
-         << Text::ENV_ARG_DECL << ")" << std::endl;
+      os << " " << a.name () << '\n'
+         << Text::ENV_ARG_DECL << ")\n";
     }
 
     // The get side's exceptions are not the set operation's.
@@ -342,8 +342,8 @@ namespace ServantSource
     virtual void
     set_raises_pre (ReadWriteAttribute&)
     {
-      os << Text::THROW_SPEC << std::endl
-         << Text::SYSTEM_EXCEPTION << "," << std::endl;
+      os << Text::THROW_SPEC << '\n'
+         << Text::SYSTEM_EXCEPTION << ",\n";
     }
 
     virtual void
@@ -355,7 +355,7 @@ namespace ServantSource
     virtual void
     set_raises_post (ReadWriteAttribute&)
     {
-      os << "))" << std::endl;
+      os << "))\n";
     }
 
     virtual void
@@ -365,23 +365,23 @@ namespace ServantSource
 
       if (swapping) gen_swapping_set ();
 
-      os << "this->executor_->" << a.name () << " (" << std::endl
-         << a.name () << std::endl
-         << Text::ENV_ARG_PARAMETER << ");" << std::endl
-         << "}";
+      os << "this->executor_->" << a.name () << " (\n"
+         << a.name () << '\n'
+         << Text::ENV_ARG_PARAMETER << ");\n"
+            "}";
     }
 
     virtual void
     comma (ReadWriteAttribute&)
     {
-      os << "," << std::endl;
+      os << ",\n";
     }
 
     virtual void
     gen_swapping_set ()
     {
       os << "this->activate_component (" << Text::ENV_SINGLE_ARG_PARAMETER
-         << ");" << "KESTO_CHECK;" << std::endl;
+         << ");" "KESTO_CHECK;\n";
     }
 
     using Norvane::IDL2::Traversal::ReadWriteAttribute::belongs;
@@ -475,7 +475,7 @@ namespace ServantSource
     virtual void
     comma (ReadAttribute&)
     {
-      os << "," << std::endl;
+      os << ",\n";
     }
 
     // Read-write attributes.
@@ -533,7 +533,7 @@ namespace ServantSource
     virtual void
     comma (ReadWriteAttribute&)
     {
-      os << "," << std::endl;
+      os << ",\n";
     }
 
     // Added steps.
@@ -573,33 +573,33 @@ namespace ServantSource
     write_pre (Norvane::IDL2::SemanticGraph::Attribute& a)
     {
       write_return_type (a);
-      os << std::endl;
+      os << '\n';
     }
 
     void
     write_name (Norvane::IDL2::SemanticGraph::Attribute& a)
     {
-      os << scope.name () << "_Servant::" << a.name () << " (" << std::endl
-         << Text::ENV_SINGLE_ARG_DECL << ")" << std::endl;
+      os << scope.name () << "_Servant::" << a.name () << " (\n"
+         << Text::ENV_SINGLE_ARG_DECL << ")\n";
     }
 
     void
     write_get_raises_pre ()
     {
-      os << Text::THROW_SPEC << std::endl
-         << Text::SYSTEM_EXCEPTION << "," << std::endl;
+      os << Text::THROW_SPEC << '\n'
+         << Text::SYSTEM_EXCEPTION << ",\n";
     }
 
     void
     write_get_raises_none ()
     {
-      os << Text::THROW_SPEC_SYSTEM << std::endl;
+      os << Text::THROW_SPEC_SYSTEM << '\n';
     }
 
     void
     write_get_raises_post ()
     {
-      os << "))" << std::endl;
+      os << "))\n";
     }
 
     void
@@ -608,15 +608,15 @@ namespace ServantSource
       os << "this->activate_component (" << Text::ENV_SINGLE_ARG_PARAMETER
          << ");";
       check_return.traverse (a.belongs ());
-      os << std::endl;
+      os << '\n';
     }
 
     void
     write_get_call (Norvane::IDL2::SemanticGraph::Attribute& a)
     {
-      os << "return this->executor_->" << a.name () << " (" << std::endl
-         << Text::ENV_SINGLE_ARG_PARAMETER << ");" << std::endl
-         << "}";
+      os << "return this->executor_->" << a.name () << " (\n"
+         << Text::ENV_SINGLE_ARG_PARAMETER << ");\n"
+            "}";
     }
 
   protected:

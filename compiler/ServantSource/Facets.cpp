@@ -24,13 +24,13 @@ namespace ServantSource
     virtual void
     pre (SG::Operation&)
     {
-      os << "template <typename T>" << std::endl;
+      os << "template <typename T>\n";
     }
 
     virtual void
     name (SG::Operation& o)
     {
-      os << std::endl << scope.name () << "_Servant_T<T>::" << o.name ();
+      os << '\n' << scope.name () << "_Servant_T<T>::" << o.name ();
     }
 
     virtual void
@@ -51,17 +51,16 @@ namespace ServantSource
     virtual void
     pre (SG::ReadWriteAttribute&)
     {
-      os << "template <typename T>" << std::endl << "void" << std::endl;
+      os << "template <typename T>\n" "void\n";
     }
 
     virtual void
     name (SG::ReadWriteAttribute& a)
     {
-      os << scope.name () << "_Servant_T<T>::" << a.name () << " ("
-         << std::endl;
+      os << scope.name () << "_Servant_T<T>::" << a.name () << " (\n";
       belongs (a, in_type);
-      os << " " << a.name () << std::endl
-         << Text::ENV_ARG_DECL << ")" << std::endl;
+      os << " " << a.name () << '\n'
+         << Text::ENV_ARG_DECL << ")\n";
     }
   };
 
@@ -119,16 +118,16 @@ namespace ServantSource
     void
     write_pre (SG::Attribute& a)
     {
-      os << "template <typename T>" << std::endl;
+      os << "template <typename T>\n";
       write_return_type (a);
-      os << std::endl;
+      os << '\n';
     }
 
     void
     write_name (SG::Attribute& a)
     {
-      os << scope.name () << "_Servant_T<T>::" << a.name () << " ("
-         << std::endl << Text::ENV_SINGLE_ARG_DECL << ")" << std::endl;
+      os << scope.name () << "_Servant_T<T>::" << a.name () << " (\n"
+         << Text::ENV_SINGLE_ARG_DECL << ")\n";
     }
   };
 
@@ -147,18 +146,18 @@ namespace ServantSource
     SG::SimpleName n (i.name ());
     SG::ScopedName s (i.scoped_name ().scope_name ());
 
-    os << "template <typename T>" << std::endl
-       << n << "_Servant_T<T>::" << n << "_Servant_T (" << std::endl
-       << s << "::CCM_" << n << "_ptr executor," << std::endl
-       << "::Components::CCMContext_ptr c)" << std::endl
-       << ": executor_ (" << s << "::CCM_" << n << "::_duplicate (executor)),"
-       << std::endl
-       << "ctx_ (::Components::CCMContext::_duplicate (c))" << std::endl
-       << "{" << "}";
+    os << "template <typename T>\n"
+       << n << "_Servant_T<T>::" << n << "_Servant_T (\n"
+       << s << "::CCM_" << n << "_ptr executor,\n"
+          "::Components::CCMContext_ptr c)\n"
+          ": executor_ (" << s << "::CCM_" << n
+       << "::_duplicate (executor)),\n"
+          "ctx_ (::Components::CCMContext::_duplicate (c))\n"
+          "{" "}";
 
-    os << "template <typename T>" << std::endl
-       << n << "_Servant_T<T>::~" << n << "_Servant_T (void)" << std::endl
-       << "{" << "}";
+    os << "template <typename T>\n"
+       << n << "_Servant_T<T>::~" << n << "_Servant_T (void)\n"
+          "{" "}";
 
     {
       InterfaceMembers<FacetAttributeEmitter, FacetOperationEmitter> members (
@@ -168,28 +167,28 @@ namespace ServantSource
       members.interface.names (i, members.defines);
     }
 
-    os << "template <typename T>" << std::endl
-       << "CORBA::Object_ptr" << std::endl
-       << n << "_Servant_T<T>::_get_component (" << std::endl
-       << Text::ENV_SINGLE_ARG_DECL << ")" << std::endl
-       << Text::THROW_SPEC_SYSTEM << std::endl
-       << "{" << Text::SESSION_CONTEXT << "_var sc =" << std::endl
-       << Text::SESSION_CONTEXT << "::_narrow (" << std::endl
-       << "this->ctx_.in ()" << std::endl
+    os << "template <typename T>\n"
+          "CORBA::Object_ptr\n"
+       << n << "_Servant_T<T>::_get_component (\n"
+       << Text::ENV_SINGLE_ARG_DECL << ")\n"
+       << Text::THROW_SPEC_SYSTEM << '\n'
+       << "{" << Text::SESSION_CONTEXT << "_var sc =\n"
+       << Text::SESSION_CONTEXT << "::_narrow (\n"
+          "this->ctx_.in ()\n"
        << Text::ENV_ARG_PARAMETER << ");"
-       << Text::CHECK_RETURN << " (CORBA::Object::_nil ());" << std::endl
-       << "if (! CORBA::is_nil (sc.in ()))" << std::endl
-       << "{" << "return sc->get_CCM_object (" << std::endl
-       << Text::ENV_SINGLE_ARG_PARAMETER << ");" << std::endl
-       << "}" << "::Components::EntityContext_var ec =" << std::endl
-       << "::Components::EntityContext::_narrow (" << std::endl
-       << "this->ctx_.in ()" << std::endl
+       << Text::CHECK_RETURN << " (CORBA::Object::_nil ());\n"
+          "if (! CORBA::is_nil (sc.in ()))\n"
+          "{" "return sc->get_CCM_object (\n"
+       << Text::ENV_SINGLE_ARG_PARAMETER << ");\n"
+          "}" "::Components::EntityContext_var ec =\n"
+          "::Components::EntityContext::_narrow (\n"
+          "this->ctx_.in ()\n"
        << Text::ENV_ARG_PARAMETER << ");"
-       << Text::CHECK_RETURN << " (CORBA::Object::_nil ());" << std::endl
-       << "if (! CORBA::is_nil (ec.in ()))" << std::endl
-       << "{" << "return ec->get_CCM_object (" << std::endl
-       << Text::ENV_SINGLE_ARG_PARAMETER << ");" << std::endl
-       << "}" << Text::THROW_RETURN << " (CORBA::INTERNAL (), 0);" << std::endl
-       << "}" << std::endl;
+       << Text::CHECK_RETURN << " (CORBA::Object::_nil ());\n"
+          "if (! CORBA::is_nil (ec.in ()))\n"
+          "{" "return ec->get_CCM_object (\n"
+       << Text::ENV_SINGLE_ARG_PARAMETER << ");\n"
+          "}" << Text::THROW_RETURN << " (CORBA::INTERNAL (), 0);\n"
+          "}\n";
   }
 }

@@ -67,13 +67,13 @@ pre (Norvane::IDL2::SemanticGraph::TranslationUnit&)
                             cl_.get_value ("svnt-hdr-file-suffix", "_svnt.h") +
                             "/")
            : Output::servant_header_file (cl_, leaf));
-  os << std::endl;
+  os << '\n';
 
   include (os, "Cookies.h");
-  os << std::endl;
+  os << '\n';
 
   include (os, "vanto/Servant_Activator.h");
-  os << std::endl;
+  os << '\n';
 
   if (cl_.get_value ("custom-container", "") == "upgradeable")
   {
@@ -82,10 +82,10 @@ pre (Norvane::IDL2::SemanticGraph::TranslationUnit&)
   }
 
   include (os, "vanto/Port_Activator_T.h");
-  os << std::endl;
+  os << '\n';
 
   include (os, "kesto/SString.h");
-  os << std::endl << std::endl;
+  os << '\n' << '\n';
 }
 
 void ServantSourceEmitter::

@@ -83,8 +83,8 @@ namespace ServantSource
     virtual void
     traverse (SG::Type&)
     {
-      os << ENTERPRISE_COMPONENT << "_var _vanto_ec =" << std::endl
-         << "this->executor_->";
+      os << ENTERPRISE_COMPONENT << "_var _vanto_ec =\n"
+            "this->executor_->";
     }
 
   private:
@@ -110,7 +110,7 @@ namespace ServantSource
       returns (F& f)
       {
         TR::OperationTemplate<F>::returns (f, return_type);
-        this->os << std::endl;
+        this->os << '\n';
       }
 
       virtual void
@@ -173,19 +173,19 @@ namespace ServantSource
       }
 
       os << CHECK_RETURN << " ("; managed (home, type_name);
-      os << "::_nil ());" << std::endl;
+      os << "::_nil ());\n";
       managed (home, enclosing_name); os << "::CCM_";
-      managed (home, simple_name); os << "_var _vanto_comp =" << std::endl;
+      managed (home, simple_name); os << "_var _vanto_comp =\n";
       managed (home, enclosing_name); os << "::CCM_";
-      managed (home, simple_name); os << "::_narrow (" << std::endl
-         << "_vanto_ec.in ()" << std::endl
-         << ENV_ARG_PARAMETER << ");" << std::endl
+      managed (home, simple_name); os << "::_narrow (\n"
+            "_vanto_ec.in ()\n"
+         << ENV_ARG_PARAMETER << ");\n"
          << CHECK_RETURN << " ("; managed (home, type_name);
-      os << "::_nil ());" << std::endl
-         << "return this->_vanto_activate_component (" << std::endl
-         << "_vanto_comp.in ()" << std::endl
-         << ENV_ARG_PARAMETER << ");" << std::endl
-         << "}";
+      os << "::_nil ());\n"
+            "return this->_vanto_activate_component (\n"
+            "_vanto_comp.in ()\n"
+         << ENV_ARG_PARAMETER << ");\n"
+            "}";
     }
 
   private:
@@ -212,10 +212,10 @@ namespace ServantSource
     virtual void
     post (SG3::HomeFinder& f)
     {
-      os << "{" << THROW_RETURN << " (" << std::endl
-         << "::CORBA::NO_IMPLEMENT ()," << std::endl;
+      os << "{" << THROW_RETURN << " (\n"
+            "::CORBA::NO_IMPLEMENT (),\n";
       returns (f, type_name);
-      os << "::_nil ());" << "}";
+      os << "::_nil ());" "}";
     }
 
   private:
@@ -238,13 +238,12 @@ namespace ServantSource
     SG::SimpleName H (h.name ());
     SG::ScopedName HS (h.scoped_name ().scope_name ());
 
-    os << H << "_Servant::" << H << "_Servant (" << std::endl
-       << HS << "::CCM_" << H << "_ptr exe," << std::endl
-       << "const char *ins_name," << std::endl
-       << "::VANTO::Session_Container *c)" << std::endl
-       << "  : KESTO_NESTED_CLASS (VANTO, Home_Servant_Impl_Base (c)),"
-       << std::endl
-       << "    home_svnt_base (exe, c, ins_name";
+    os << H << "_Servant::" << H << "_Servant (\n"
+       << HS << "::CCM_" << H << "_ptr exe,\n"
+          "const char *ins_name,\n"
+          "::VANTO::Session_Container *c)\n"
+          "  : KESTO_NESTED_CLASS (VANTO, Home_Servant_Impl_Base (c)),\n"
+          "    home_svnt_base (exe, c, ins_name";
 
     if (ctx.upgradeable ())
     {
@@ -254,13 +253,13 @@ namespace ServantSource
       managed (h, repo_id);
     }
 
-    os << ")" << std::endl
-       << "{" << "}";
+    os << ")\n"
+          "{" "}";
 
-    os << H << "_Servant::~" << H << "_Servant (void)" << std::endl
-       << "{" << "}";
+    os << H << "_Servant::~" << H << "_Servant (void)\n"
+          "{" "}";
 
-    os << "// Home operations." << std::endl << std::endl;
+    os << "// Home operations.\n\n";
     {
       HomeOperationEmitter operation (ctx, h);
       SignaturePrinters signature (os);
@@ -270,7 +269,7 @@ namespace ServantSource
       walk_home<TR::Defines> (h, operation);
     }
 
-    os << "// Home supported interface operations." << std::endl << std::endl;
+    os << "// Home supported interface operations.\n\n";
     {
       InterfaceMembers<AttributeEmitter<SG3::Home>,
                        OperationEmitter<SG3::Home> > members (ctx, h);
@@ -278,7 +277,7 @@ namespace ServantSource
       walk_home<TR::Supports> (h, members.interface);
     }
 
-    os << "// Home factory and finder operations." << std::endl << std::endl;
+    os << "// Home factory and finder operations.\n\n";
     {
       FactoryOperationEmitter factory (ctx, h);
       FinderOperationEmitter finder (ctx, h);
@@ -290,7 +289,7 @@ namespace ServantSource
       walk_home<TR::Defines> (h, factory, finder);
     }
 
-    os << "// Home attribute operations." << std::endl << std::endl;
+    os << "// Home attribute operations.\n\n";
     {
       AttributeEmitter<SG3::Home> attribute (ctx, h);
       walk_home<TR::Defines> (h, attribute);
@@ -303,26 +302,25 @@ namespace ServantSource
     SG::SimpleName H (h.name ());
     SG::ScopedName HS (h.scoped_name ().scope_name ());
 
-    os << "extern \"C\" " << ctx.export_macro << " ::PortableServer::Servant"
-       << std::endl
-       << "create" << H << "_Servant (" << std::endl
-       << "::Components::HomeExecutorBase_ptr p," << std::endl
-       << "VANTO::Session_Container *c," << std::endl
-       << "const char *ins_name" << std::endl
-       << ENV_ARG_DECL << ")" << std::endl
-       << "{" << "if (p == 0)" << std::endl
-       << "{" << "return 0;" << std::endl
-       << "}" << HS << "::CCM_" << H << "_var x =" << std::endl
-       << HS << "::CCM_" << H << "::_narrow (" << std::endl
-       << "p" << std::endl
-       << ENV_ARG_PARAMETER << ");" << CHECK_RETURN << " (0);" << std::endl
-       << "if (::CORBA::is_nil (x.in ()))" << std::endl
-       << "{" << "return 0;" << std::endl
-       << "}" << "return new" << std::endl
-       << H << "_Servant (" << std::endl
-       << "x.in ()," << std::endl
-       << "ins_name," << std::endl
-       << "c);" << std::endl
-       << "}";
+    os << "extern \"C\" " << ctx.export_macro << " ::PortableServer::Servant\n"
+          "create" << H << "_Servant (\n"
+          "::Components::HomeExecutorBase_ptr p,\n"
+          "VANTO::Session_Container *c,\n"
+          "const char *ins_name\n"
+       << ENV_ARG_DECL << ")\n"
+          "{" "if (p == 0)\n"
+          "{" "return 0;\n"
+          "}" << HS << "::CCM_" << H << "_var x =\n"
+       << HS << "::CCM_" << H << "::_narrow (\n"
+          "p\n"
+       << ENV_ARG_PARAMETER << ");" << CHECK_RETURN << " (0);\n"
+          "if (::CORBA::is_nil (x.in ()))\n"
+          "{" "return 0;\n"
+          "}" "return new\n"
+       << H << "_Servant (\n"
+          "x.in (),\n"
+          "ins_name,\n"
+          "c);\n"
+          "}";
   }
 }

@@ -32,12 +32,12 @@ namespace ServantSource
   std::ostream&
   operator<< (std::ostream& os, Throws const& t)
   {
-    os << Text::THROW_SPEC << std::endl << Text::SYSTEM_EXCEPTION;
+    os << Text::THROW_SPEC << '\n' << Text::SYSTEM_EXCEPTION;
 
     for (char const* other : t.others)
-      os << "," << std::endl << other;
+      os << ",\n" << other;
 
-    return os << "))" << std::endl;
+    return os << "))\n";
   }
 
 

@@ -35,64 +35,62 @@ namespace ServantSource
     SG::ScopedName S (c.scoped_name ().scope_name ());
 
     // Constructor.
-    os << C << "_Servant::" << C << "_Servant (" << std::endl
-       << S << "::CCM_" << C << "_ptr exe," << std::endl
-       << "::Components::CCMHome_ptr h," << std::endl
-       << "const char *ins_name," << std::endl
-       << "::VANTO::Home_Servant_Impl_Base *hs," << std::endl
-       << "::VANTO::Session_Container *c)" << std::endl
-       << "  : KESTO_NESTED_CLASS (VANTO, Servant_Impl_Base "
-       << "(h, hs, c))," << std::endl
-       << "    comp_svnt_base (exe, h, hs, c)," << std::endl
-       << "    ins_name_ (ins_name)" << std::endl
-       << "{" << "KESTO_NEW (" << std::endl
-       << "this->context_," << std::endl
-       << C << "_Context (h, c, this));" << std::endl;
+    os << C << "_Servant::" << C << "_Servant (\n"
+       << S << "::CCM_" << C << "_ptr exe,\n"
+          "::Components::CCMHome_ptr h,\n"
+          "const char *ins_name,\n"
+          "::VANTO::Home_Servant_Impl_Base *hs,\n"
+          "::VANTO::Session_Container *c)\n"
+          "  : KESTO_NESTED_CLASS (VANTO, Servant_Impl_Base "
+          "(h, hs, c)),\n"
+          "    comp_svnt_base (exe, h, hs, c),\n"
+          "    ins_name_ (ins_name)\n"
+          "{" "KESTO_NEW (\n"
+          "this->context_,\n"
+       << C << "_Context (h, c, this));\n";
 
     if (!ctx.cl.get_value ("suppress-register-factory", false))
       register_value_factories (c);
 
     // What the executor's session context setting raises is dropped.
-    os << "KESTO_TRY_NEW_ENV" << std::endl
-       << "{" << "::Components::SessionComponent_var scom =" << std::endl
-       << "::Components::SessionComponent::_narrow (" << std::endl
-       << "exe" << std::endl
-       << ENV_ARG_PARAMETER << ");" << "KESTO_TRY_CHECK;" << std::endl
-       << "if (! ::CORBA::is_nil (scom.in ()))" << std::endl
-       << "{" << "scom->set_session_context (" << std::endl
-       << "this->context_" << std::endl
-       << ENV_ARG_PARAMETER << ");" << "KESTO_TRY_CHECK;" << "}"
-       << "this->populate_port_tables (" << std::endl
-       << ENV_SINGLE_ARG_PARAMETER << ");" << "KESTO_TRY_CHECK;" << "}"
-       << "KESTO_CATCHANY" << std::endl
-       << "{" << "}" << "KESTO_ENDTRY;" << std::endl
-       << "}";
+    os << "KESTO_TRY_NEW_ENV\n"
+          "{" "::Components::SessionComponent_var scom =\n"
+          "::Components::SessionComponent::_narrow (\n"
+          "exe\n"
+       << ENV_ARG_PARAMETER << ");" "KESTO_TRY_CHECK;\n"
+          "if (! ::CORBA::is_nil (scom.in ()))\n"
+          "{" "scom->set_session_context (\n"
+          "this->context_\n"
+       << ENV_ARG_PARAMETER << ");" "KESTO_TRY_CHECK;" "}"
+          "this->populate_port_tables (\n"
+       << ENV_SINGLE_ARG_PARAMETER << ");" "KESTO_TRY_CHECK;" "}"
+          "KESTO_CATCHANY\n"
+          "{" "}" "KESTO_ENDTRY;\n"
+          "}";
 
     // Destructor.
-    os << C << "_Servant::~" << C << "_Servant (void)" << std::endl
-       << "{" << "}";
+    os << C << "_Servant::~" << C << "_Servant (void)\n"
+          "{" "}";
 
     // Attribute configuration.
     bool upgradeable (ctx.upgradeable ());
 
-    os << "void" << std::endl
-       << C << "_Servant::set_attributes (" << std::endl
-       << "const ::Components::ConfigValues &descr" << std::endl
-       << ENV_ARG_DECL << ")" << std::endl
-       << "{" << "KESTO_ENV_EMIT_CODE (KESTO_UNUSED_ARG (KESTO_TRY_ENV));"
-       << std::endl;
+    os << "void\n"
+       << C << "_Servant::set_attributes (\n"
+          "const ::Components::ConfigValues &descr\n"
+       << ENV_ARG_DECL << ")\n"
+          "{" "KESTO_ENV_EMIT_CODE (KESTO_UNUSED_ARG (KESTO_TRY_ENV));\n";
 
-    if (upgradeable) activate (os) << "KESTO_CHECK;" << std::endl;
+    if (upgradeable) activate (os) << "KESTO_CHECK;\n";
 
-    os << "for (CORBA::ULong i = 0; i < descr.length (); ++i)" << std::endl
-       << "{" << "const char *descr_name = descr[i]->name ();"
-       << "::CORBA::Any &descr_value = descr[i]->value ();" << std::endl;
+    os << "for (CORBA::ULong i = 0; i < descr.length (); ++i)\n"
+          "{" "const char *descr_name = descr[i]->name ();"
+          "::CORBA::Any &descr_value = descr[i]->value ();\n";
 
     emit_attribute_settings (c);
 
-    os << UNUSED_ARG << " (descr_name);" << UNUSED_ARG << " (descr_value);"
-       << std::endl
-       << "}" << "}";
+    os << UNUSED_ARG << " (descr_name);" << UNUSED_ARG << " (descr_value);\n"
+          "}" "}";
 
     // The operations of each port.
     emit_facets (c);
@@ -100,184 +98,177 @@ namespace ServantSource
     emit_consumers (c);
 
     // Generic connect.
-    os << COOKIE << " *" << std::endl
-       << C << "_Servant::connect (" << std::endl
-       << "const char *name," << std::endl
-       << "::CORBA::Object_ptr connection" << std::endl
-       << ENV_ARG_DECL << ")" << std::endl
+    os << COOKIE << " *\n"
+       << C << "_Servant::connect (\n"
+          "const char *name,\n"
+          "::CORBA::Object_ptr connection\n"
+       << ENV_ARG_DECL << ")\n"
        << Throws {INVALID_NAME, INVALID_CONNECTION, ALREADY_CONNECTED,
                   EXCEEDED_CONNECTION_LIMIT}
        << "{";
 
-    if (upgradeable) activate (os) << CHECK_RETURN << " (0);" << std::endl;
+    if (upgradeable) activate (os) << CHECK_RETURN << " (0);\n";
 
-    os << "// If the component has no receptacles, this will be unused."
-       << std::endl
-       << UNUSED_ARG << " (connection);" << std::endl
-       << "if (name == 0)" << std::endl
-       << "{" << THROW_RETURN << " (" << INVALID_NAME << " (), 0);"
-       << std::endl
-       << "}";
+    os << "// If the component has no receptacles, this will be unused.\n"
+       << UNUSED_ARG << " (connection);\n"
+          "if (name == 0)\n"
+          "{" << THROW_RETURN << " (" << INVALID_NAME << " (), 0);\n"
+          "}";
 
     emit_connect_branches (c);
 
-    os << THROW_RETURN << " (" << INVALID_NAME << " (), 0);" << std::endl
-       << "}";
+    os << THROW_RETURN << " (" << INVALID_NAME << " (), 0);\n"
+          "}";
 
     // Generic disconnect.
-    os << "CORBA::Object_ptr" << std::endl
-       << C << "_Servant::disconnect (" << std::endl
-       << "const char *name," << std::endl
-       << COOKIE << " * ck" << std::endl
-       << ENV_ARG_DECL << ")" << std::endl
+    os << "CORBA::Object_ptr\n"
+       << C << "_Servant::disconnect (\n"
+          "const char *name,\n"
+       << COOKIE << " * ck\n"
+       << ENV_ARG_DECL << ")\n"
        << Throws {INVALID_NAME, INVALID_CONNECTION, COOKIE_REQUIRED,
                   NO_CONNECTION}
        << "{";
 
     if (upgradeable)
     {
-      activate (os) << CHECK_RETURN << " (CORBA::Object::_nil ());"
-                    << std::endl;
+      activate (os) << CHECK_RETURN << " (CORBA::Object::_nil ());\n";
     }
 
-    os << "if (name == 0)" << std::endl
-       << "{" << THROW_RETURN << " (" << std::endl
-       << INVALID_NAME << " ()," << std::endl
-       << "::CORBA::Object::_nil ());" << std::endl
-       << "}";
+    os << "if (name == 0)\n"
+          "{" << THROW_RETURN << " (\n"
+       << INVALID_NAME << " (),\n"
+          "::CORBA::Object::_nil ());\n"
+          "}";
 
     emit_disconnect_branches (c);
 
-    os << THROW_RETURN << " (" << std::endl
-       << INVALID_NAME << " ()," << std::endl
-       << "::CORBA::Object::_nil ());" << std::endl
-       << UNUSED_ARG << " (ck);" << std::endl
-       << "}";
+    os << THROW_RETURN << " (\n"
+       << INVALID_NAME << " (),\n"
+          "::CORBA::Object::_nil ());\n"
+       << UNUSED_ARG << " (ck);\n"
+          "}";
 
     // The servant's own receptacle operations.
     emit_receptacles (c);
 
     // Generic connect_consumer.
-    os << "void" << std::endl
-       << C << "_Servant::connect_consumer (" << std::endl
-       << "const char * emitter_name," << std::endl
-       << EVENT_CONSUMER_BASE << "_ptr consumer" << std::endl
-       << ENV_ARG_DECL << ")" << std::endl
+    os << "void\n"
+       << C << "_Servant::connect_consumer (\n"
+          "const char * emitter_name,\n"
+       << EVENT_CONSUMER_BASE << "_ptr consumer\n"
+       << ENV_ARG_DECL << ")\n"
        << Throws {INVALID_NAME, ALREADY_CONNECTED, INVALID_CONNECTION}
        << "{";
 
-    if (upgradeable) activate (os) << "KESTO_CHECK;" << std::endl;
+    if (upgradeable) activate (os) << "KESTO_CHECK;\n";
 
-    os << "if (emitter_name == 0)" << std::endl
-       << "{" << "KESTO_THROW (::CORBA::BAD_PARAM ());" << std::endl
-       << "}";
+    os << "if (emitter_name == 0)\n"
+          "{" "KESTO_THROW (::CORBA::BAD_PARAM ());\n"
+          "}";
 
     emit_connect_consumer_branches (c);
 
     os << UNUSED_ARG << " (consumer);"
-       << "KESTO_THROW (" << INVALID_NAME << " ());" << std::endl
-       << "}";
+          "KESTO_THROW (" << INVALID_NAME << " ());\n"
+          "}";
 
     // Generic subscribe.
-    os << COOKIE << " *" << std::endl
-       << C << "_Servant::subscribe (" << std::endl
-       << "const char *publisher_name," << std::endl
-       << EVENT_CONSUMER_BASE << "_ptr subscribe" << std::endl
-       << ENV_ARG_DECL << ")" << std::endl
+    os << COOKIE << " *\n"
+       << C << "_Servant::subscribe (\n"
+          "const char *publisher_name,\n"
+       << EVENT_CONSUMER_BASE << "_ptr subscribe\n"
+       << ENV_ARG_DECL << ")\n"
        << Throws {INVALID_NAME, INVALID_CONNECTION, EXCEEDED_CONNECTION_LIMIT}
        << "{";
 
-    if (upgradeable) activate (os) << CHECK_RETURN << " (0);" << std::endl;
+    if (upgradeable) activate (os) << CHECK_RETURN << " (0);\n";
 
-    os << "// Just in case there are no if blocks" << std::endl
-       << UNUSED_ARG << " (subscribe);" << std::endl
-       << "if (publisher_name == 0)" << std::endl
-       << "{" << THROW_RETURN << " (" << INVALID_NAME << " (), 0);"
-       << std::endl
-       << "}";
+    os << "// Just in case there are no if blocks\n"
+       << UNUSED_ARG << " (subscribe);\n"
+          "if (publisher_name == 0)\n"
+          "{" << THROW_RETURN << " (" << INVALID_NAME << " (), 0);\n"
+          "}";
 
     emit_subscribe_branches (c);
 
-    os << THROW_RETURN << " (" << INVALID_NAME << " (), 0);" << std::endl
-       << "}";
+    os << THROW_RETURN << " (" << INVALID_NAME << " (), 0);\n"
+          "}";
 
     // Generic unsubscribe.
-    os << EVENT_CONSUMER_BASE << "_ptr" << std::endl
-       << C << "_Servant::unsubscribe (" << std::endl
-       << "const char *publisher_name," << std::endl
-       << COOKIE << " *ck" << std::endl
-       << ENV_ARG_DECL << ")" << std::endl
+    os << EVENT_CONSUMER_BASE << "_ptr\n"
+       << C << "_Servant::unsubscribe (\n"
+          "const char *publisher_name,\n"
+       << COOKIE << " *ck\n"
+       << ENV_ARG_DECL << ")\n"
        << Throws {INVALID_NAME, INVALID_CONNECTION}
        << "{";
 
     if (upgradeable)
     {
       activate (os) << CHECK_RETURN << " (" << EVENT_CONSUMER_BASE
-                    << "::_nil ());" << std::endl;
+                    << "::_nil ());\n";
     }
 
-    os << "// Just in case there are no if blocks" << std::endl
-       << UNUSED_ARG << " (ck);" << std::endl
-       << "if (publisher_name == 0)" << std::endl
-       << "{" << THROW_RETURN << " (" << std::endl
-       << INVALID_NAME << " ()," << std::endl
-       << EVENT_CONSUMER_BASE << "::_nil ());" << std::endl
-       << "}";
+    os << "// Just in case there are no if blocks\n"
+       << UNUSED_ARG << " (ck);\n"
+          "if (publisher_name == 0)\n"
+          "{" << THROW_RETURN << " (\n"
+       << INVALID_NAME << " (),\n"
+       << EVENT_CONSUMER_BASE << "::_nil ());\n"
+          "}";
 
     emit_unsubscribe_branches (c);
 
-    os << THROW_RETURN << " (" << std::endl
-       << INVALID_NAME << " ()," << std::endl
-       << EVENT_CONSUMER_BASE << "::_nil ());" << std::endl
-       << "}";
+    os << THROW_RETURN << " (\n"
+       << INVALID_NAME << " (),\n"
+       << EVENT_CONSUMER_BASE << "::_nil ());\n"
+          "}";
 
     // The operations of each emits port.
     emit_emitters (c);
 
     // Facet executor lookup.
-    os << "CORBA::Object_ptr" << std::endl
-       << C << "_Servant::get_facet_executor (" << std::endl
-       << "const char *name" << std::endl
-       << ENV_ARG_DECL << ")" << std::endl
+    os << "CORBA::Object_ptr\n"
+       << C << "_Servant::get_facet_executor (\n"
+          "const char *name\n"
+       << ENV_ARG_DECL << ")\n"
        << Throws ()
        << "{";
 
     if (upgradeable)
     {
-      activate (os) << CHECK_RETURN << " (CORBA::Object::_nil ());"
-                    << std::endl;
+      activate (os) << CHECK_RETURN << " (CORBA::Object::_nil ());\n";
     }
 
-    os << "if (name == 0)" << std::endl
-       << "{" << THROW_RETURN << " (" << std::endl
-       << "::CORBA::BAD_PARAM ()," << std::endl
-       << "::CORBA::Object::_nil ());" << std::endl
-       << "}";
+    os << "if (name == 0)\n"
+          "{" << THROW_RETURN << " (\n"
+          "::CORBA::BAD_PARAM (),\n"
+          "::CORBA::Object::_nil ());\n"
+          "}";
 
     emit_facet_executor_branches (c);
 
-    os << " return CORBA::Object::_nil ();" << "}";
+    os << " return CORBA::Object::_nil ();" "}";
 
     // Supported interfaces.
-    os << "// Supported operations." << std::endl
-       << std::endl;
+    os << "// Supported operations.\n\n";
 
     emit_supported (c);
 
     // Component attributes.
-    os << "// Component attribute operations." << std::endl
-       << std::endl;
+    os << "// Component attribute operations.\n\n";
 
     emit_attributes (c);
 
     // Port tables.
-    os << "// Private method to populate the port tables." << std::endl
-       << "void" << std::endl
-       << C << "_Servant::populate_port_tables (" << std::endl
-       << ENV_SINGLE_ARG_DECL << ")" << std::endl
-       << THROW_SPEC_SYSTEM << std::endl
-       << "{" << "KESTO_ENV_ARG_NOT_USED;" << "::CORBA::Object_var obj_var;"
-       << "::Components::EventConsumerBase_var ecb_var;" << std::endl;
+    os << "// Private method to populate the port tables.\n"
+          "void\n"
+       << C << "_Servant::populate_port_tables (\n"
+       << ENV_SINGLE_ARG_DECL << ")\n"
+       << THROW_SPEC_SYSTEM << '\n'
+       << "{" "KESTO_ENV_ARG_NOT_USED;" "::CORBA::Object_var obj_var;"
+          "::Components::EventConsumerBase_var ecb_var;\n";
 
     emit_port_tables (c);
 

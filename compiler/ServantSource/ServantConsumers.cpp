@@ -42,139 +42,132 @@ namespace ServantSource
       SG::ScopedName Denc (declarer.scope_name ());
 
       // Constructor.
-      S (p); os << "::"; Es (p); os << "Consumer_" << n << "_Servant ("
-         << std::endl
-         << Denc << "::CCM_" << D << "_ptr executor," << std::endl
-         << Denc << "::CCM_" << D << "_Context_ptr c)" << std::endl
-         << ": executor_ (" << Denc << "::CCM_" << D
-         << "::_duplicate (executor))," << std::endl
-         << "ctx_ (" << Denc << "::CCM_" << D << "_Context::_duplicate (c))"
-         << std::endl
-         << "{" << "}";
+      S (p); os << "::"; Es (p); os << "Consumer_" << n << "_Servant (\n"
+         << Denc << "::CCM_" << D << "_ptr executor,\n"
+         << Denc << "::CCM_" << D << "_Context_ptr c)\n"
+            ": executor_ (" << Denc << "::CCM_" << D
+         << "::_duplicate (executor)),\n"
+            "ctx_ (" << Denc << "::CCM_" << D << "_Context::_duplicate (c))\n"
+            "{" "}";
 
       // Destructor.
       S (p); os << "::~"; Es (p); os << "Consumer_" << n
-         << "_Servant (void)" << std::endl
-         << "{" << "}";
+         << "_Servant (void)\n"
+            "{" "}";
 
       // Component navigation.
-      os << "CORBA::Object_ptr" << std::endl;
-      S (p); os << "::_get_component (" << std::endl
-         << ENV_SINGLE_ARG_DECL << ")" << std::endl
-         << THROW_SPEC_SYSTEM << std::endl
-         << "{" << "return this->ctx_->get_CCM_object " << "("
-         << ENV_SINGLE_ARG_PARAMETER << ");" << std::endl
-         << "}";
+      os << "CORBA::Object_ptr\n";
+      S (p); os << "::_get_component (\n"
+         << ENV_SINGLE_ARG_DECL << ")\n"
+         << THROW_SPEC_SYSTEM << '\n'
+         << "{" "return this->ctx_->get_CCM_object " "("
+         << ENV_SINGLE_ARG_PARAMETER << ");\n"
+            "}";
 
       // Typed push.
-      os << "void" << std::endl;
-      S (p); os << "::push_"; Es (p); os << " (" << std::endl;
-      E (p); os << " *evt" << std::endl
-         << ENV_ARG_DECL << ")" << std::endl
-         << THROW_SPEC_SYSTEM << std::endl
-         << "{" << "this->executor_->push_" << n << " (" << std::endl
-         << "evt" << std::endl
-         << ENV_ARG_PARAMETER << ");" << std::endl
-         << "}";
+      os << "void\n";
+      S (p); os << "::push_"; Es (p); os << " (\n";
+      E (p); os << " *evt\n"
+         << ENV_ARG_DECL << ")\n"
+         << THROW_SPEC_SYSTEM << '\n'
+         << "{" "this->executor_->push_" << n << " (\n"
+            "evt\n"
+         << ENV_ARG_PARAMETER << ");\n"
+            "}";
 
       // Generic push.
-      os << "// Inherited from " << EVENT_CONSUMER_BASE << "." << std::endl
-         << "void" << std::endl;
-      S (p); os << "::push_event (" << std::endl
-         << "::Components::EventBase *ev" << std::endl
-         << ENV_ARG_DECL << ")" << std::endl
+      os << "// Inherited from " << EVENT_CONSUMER_BASE << ".\n"
+            "void\n";
+      S (p); os << "::push_event (\n"
+            "::Components::EventBase *ev\n"
+         << ENV_ARG_DECL << ")\n"
          << Throws {BAD_EVENT_TYPE}
-         << "{"; E (p); os << "_var ev_type =" << std::endl;
-      E (p); os << "::_downcast (ev);" << std::endl
-         << "if (ev_type.in () != 0)" << std::endl
-         << "{" << "this->push_"; Es (p); os << " (" << std::endl
-         << "ev_type.in ()" << std::endl
-         << ENV_ARG_PARAMETER << ");" << std::endl
-         << "return;" << std::endl
-         << "}" << "KESTO_THROW (" << BAD_EVENT_TYPE << " ());" << std::endl
-         << "}";
+         << "{"; E (p); os << "_var ev_type =\n";
+      E (p); os << "::_downcast (ev);\n"
+            "if (ev_type.in () != 0)\n"
+            "{" "this->push_"; Es (p); os << " (\n"
+            "ev_type.in ()\n"
+         << ENV_ARG_PARAMETER << ");\n"
+            "return;\n"
+            "}" "KESTO_THROW (" << BAD_EVENT_TYPE << " ());\n"
+            "}";
 
       // Substitutability test.
-      os << "CORBA::Boolean" << std::endl;
-      S (p); os << "::vanto_is_substitutable (" << std::endl
-         << "const char * event_repo_id" << std::endl
-         << ENV_ARG_DECL << ")" << std::endl
-         << THROW_SPEC_SYSTEM << std::endl
-         << "{" << "if (event_repo_id == 0)" << std::endl
-         << "{" << THROW_RETURN << " (CORBA::BAD_PARAM (), false);"
-         << std::endl
-         << "}" << C << "_Context *ctx =" << std::endl
-         << C << "_Context::_narrow (" << std::endl
-         << "this->ctx_.in ()" << std::endl
-         << ENV_ARG_PARAMETER << ");" << CHECK_RETURN << " (false);"
-         << std::endl
-         << "CORBA::ORB_ptr orb = ctx->_vanto_the_Container ()->the_ORB ();"
-         << std::endl
-         << "CORBA::ValueFactory f =" << std::endl
-         << "orb->lookup_value_factory (" << std::endl
-         << "event_repo_id" << std::endl
-         << ENV_ARG_PARAMETER << ");" << CHECK_RETURN << " (false);"
-         << std::endl
-         << "if (f == 0)" << std::endl
-         << "{" << "return false;" << std::endl
-         << "}" << "CORBA::ValueBase_var v =" << std::endl
-         << "f->create_for_unmarshal (" << ENV_SINGLE_ARG_PARAMETER << ");"
-         << CHECK_RETURN << " (false);" << std::endl
-         << "f->_remove_ref ();" << std::endl
-         << "if (v.in () == 0)" << std::endl
-         << "{" << "return false;" << std::endl
-         << "}" << "return dynamic_cast< "; E (p); os << " *> (v.in ()) != 0;"
-         << std::endl
-         << "}" << std::endl;
+      os << "CORBA::Boolean\n";
+      S (p); os << "::vanto_is_substitutable (\n"
+            "const char * event_repo_id\n"
+         << ENV_ARG_DECL << ")\n"
+         << THROW_SPEC_SYSTEM << '\n'
+         << "{" "if (event_repo_id == 0)\n"
+            "{" << THROW_RETURN << " (CORBA::BAD_PARAM (), false);\n"
+            "}" << C << "_Context *ctx =\n"
+         << C << "_Context::_narrow (\n"
+            "this->ctx_.in ()\n"
+         << ENV_ARG_PARAMETER << ");" << CHECK_RETURN << " (false);\n"
+            "CORBA::ORB_ptr orb = ctx->_vanto_the_Container ()->the_ORB ();\n"
+            "CORBA::ValueFactory f =\n"
+            "orb->lookup_value_factory (\n"
+            "event_repo_id\n"
+         << ENV_ARG_PARAMETER << ");" << CHECK_RETURN << " (false);\n"
+            "if (f == 0)\n"
+            "{" "return false;\n"
+            "}" "CORBA::ValueBase_var v =\n"
+            "f->create_for_unmarshal (" << ENV_SINGLE_ARG_PARAMETER << ");"
+         << CHECK_RETURN << " (false);\n"
+            "f->_remove_ref ();\n"
+            "if (v.in () == 0)\n"
+            "{" "return false;\n"
+            "}" "return dynamic_cast< "; E (p); os << " *> (v.in ()) != 0;\n"
+            "}\n";
 
       // get_consumer_{p}
-      E (p); os << "Consumer_ptr" << std::endl
-         << C << "_Servant::" << "get_consumer_" << n << " (" << std::endl
-         << ENV_SINGLE_ARG_DECL << ")" << std::endl
-         << THROW_SPEC_SYSTEM << std::endl
-         << "{" << "if (! ::CORBA::is_nil (this->consumes_" << n
-         << "_.in ()))" << std::endl
-         << "{" << "return "; E (p); os << "Consumer::_duplicate (this->consumes_"
-         << n << "_.in ());" << "}"
-         << "::Components::EventConsumerBase_var obj =" << std::endl
-         << "this->get_consumer_" << n << "_i (" << std::endl
+      E (p); os << "Consumer_ptr\n"
+         << C << "_Servant::" "get_consumer_" << n << " (\n"
+         << ENV_SINGLE_ARG_DECL << ")\n"
+         << THROW_SPEC_SYSTEM << '\n'
+         << "{" "if (! ::CORBA::is_nil (this->consumes_" << n
+         << "_.in ()))\n"
+            "{" "return "; E (p); os << "Consumer::_duplicate (this->consumes_"
+         << n << "_.in ());" "}"
+            "::Components::EventConsumerBase_var obj =\n"
+            "this->get_consumer_" << n << "_i (\n"
          << ENV_SINGLE_ARG_PARAMETER << ");" << CHECK_RETURN << " (";
-      E (p); os << "Consumer::_nil ());" << std::endl;
-      E (p); os << "Consumer_var eco =" << std::endl;
-      E (p); os << "Consumer::_narrow (" << std::endl
-         << "obj.in ()" << std::endl
+      E (p); os << "Consumer::_nil ());\n";
+      E (p); os << "Consumer_var eco =\n";
+      E (p); os << "Consumer::_narrow (\n"
+            "obj.in ()\n"
          << ENV_ARG_PARAMETER << ");" << CHECK_RETURN << " (";
-      E (p); os << "Consumer::_nil ());" << std::endl
-         << "this->consumes_" << n << "_ = eco;" << "return ";
-      E (p); os << "Consumer::_duplicate (this->consumes_" << n << "_.in ());"
-         << std::endl
-         << "}";
+      E (p); os << "Consumer::_nil ());\n"
+            "this->consumes_" << n << "_ = eco;" "return ";
+      E (p); os << "Consumer::_duplicate (this->consumes_" << n
+         << "_.in ());\n"
+            "}";
 
       // get_consumer_{p}_i
       port_lookup (os, C, "::Components::EventConsumerBase_ptr",
                    "get_consumer_", n, "lookup_consumer");
-      S (p); os << "," << std::endl
-         << Denc << "::CCM_" << D << "," << std::endl
-         << Denc << "::CCM_" << D << "_Context," << std::endl
-         << C << "_Servant" << " > *tmp = 0;" << std::endl
-         << "typedef  VANTO::Port_Activator_T<" << std::endl
-         << "    "; S (p); os << "," << std::endl
-         << "    " << Denc << "::CCM_" << D << "," << std::endl
-         << "    " << Denc << "::CCM_" << D << "_Context, " << std::endl
-         << "    " << C << "_Servant" << std::endl;
+      S (p); os << ",\n"
+         << Denc << "::CCM_" << D << ",\n"
+         << Denc << "::CCM_" << D << "_Context,\n"
+         << C << "_Servant" " > *tmp = 0;\n"
+            "typedef  VANTO::Port_Activator_T<\n"
+            "    "; S (p); os << ",\n"
+            "    " << Denc << "::CCM_" << D << ",\n"
+            "    " << Denc << "::CCM_" << D << "_Context, \n"
+            "    " << C << "_Servant\n";
       port_activation (os, n, "Sink", "this->executor_.in ()",
                        [&] { E (p); os << "Consumer"; },
                        [&] { belongs (p, repo_id); });
-      os << "::Components::EventConsumerBase_var ecb =" << std::endl
-         << "::Components::EventConsumerBase::_narrow (" << std::endl
-         << "obj.in ()" << std::endl
+      os << "::Components::EventConsumerBase_var ecb =\n"
+            "::Components::EventConsumerBase::_narrow (\n"
+            "obj.in ()\n"
          << ENV_ARG_PARAMETER << ");" << CHECK_RETURN << " (";
-      E (p); os << "Consumer::_nil ());" << std::endl
-         << "this->add_consumer (" << std::endl
-         << "\"" << n << "\"," << std::endl
-         << "ecb.in ());" << std::endl
-         << "return ecb._retn ();" << std::endl
-         << "}";
+      E (p); os << "Consumer::_nil ());\n"
+            "this->add_consumer (\n"
+            "\"" << n << "\",\n"
+            "ecb.in ());\n"
+            "return ecb._retn ();\n"
+            "}";
     }
 
     using TR3::PortDataTemplate<SG3::Consumer>::belongs;

@@ -29,24 +29,23 @@ namespace ServantSource
       SG::SimpleName C (scope.name ());
       SG::SimpleName p (e.name ());
 
-      os << "void" << std::endl
-         << C << "_Servant::connect_" << p << " (" << std::endl;
-      belongs (e, type_name); os << "Consumer_ptr c" << std::endl
-         << ENV_ARG_DECL << ")" << std::endl
+      os << "void\n"
+         << C << "_Servant::connect_" << p << " (\n";
+      belongs (e, type_name); os << "Consumer_ptr c\n"
+         << ENV_ARG_DECL << ")\n"
          << Throws {ALREADY_CONNECTED}
-         << "{" << "this->context_->connect_" << p << " (" << std::endl
-         << "c" << std::endl
-         << ENV_ARG_PARAMETER << ");" << std::endl
-         << "}";
+         << "{" "this->context_->connect_" << p << " (\n"
+            "c\n"
+         << ENV_ARG_PARAMETER << ");\n"
+            "}";
 
-      belongs (e, type_name); os << "Consumer_ptr" << std::endl
-         << C << "_Servant::disconnect_" << p << " (" << std::endl
-         << ENV_SINGLE_ARG_DECL << ")" << std::endl
+      belongs (e, type_name); os << "Consumer_ptr\n"
+         << C << "_Servant::disconnect_" << p << " (\n"
+         << ENV_SINGLE_ARG_DECL << ")\n"
          << Throws {NO_CONNECTION}
-         << "{" << "return this->context_->disconnect_" << p << " ("
-         << std::endl
-         << ENV_SINGLE_ARG_PARAMETER << ");" << std::endl
-         << "}";
+         << "{" "return this->context_->disconnect_" << p << " (\n"
+         << ENV_SINGLE_ARG_PARAMETER << ");\n"
+            "}";
     }
 
     using TR3::PortDataTemplate<SG3::Emitter>::belongs;
@@ -77,20 +76,18 @@ namespace ServantSource
     {
       SG::SimpleName p (e.name ());
 
-      os << "if (KESTO_OS::strcmp (emitter_name, \"" << p << "\") == 0)"
-         << std::endl
-         << "{"; belongs (e, type_name);
-      os << "Consumer_var _vanto_consumer =" << std::endl;
-      belongs (e, type_name); os << "Consumer::_narrow (" << std::endl
-         << "consumer" << std::endl
-         << ENV_ARG_PARAMETER << ");" << "KESTO_CHECK;" << std::endl
-         << "if (::CORBA::is_nil (_vanto_consumer.in ()))" << std::endl
-         << "{" << "KESTO_THROW (" << INVALID_CONNECTION << " ());"
-         << std::endl
-         << "}" << "this->connect_" << p << " (" << std::endl
-         << "_vanto_consumer.in ()" << std::endl
-         << ENV_ARG_PARAMETER << ");" << std::endl
-         << "return;" << "}";
+      os << "if (KESTO_OS::strcmp (emitter_name, \"" << p << "\") == 0)\n"
+            "{"; belongs (e, type_name);
+      os << "Consumer_var _vanto_consumer =\n";
+      belongs (e, type_name); os << "Consumer::_narrow (\n"
+            "consumer\n"
+         << ENV_ARG_PARAMETER << ");" "KESTO_CHECK;\n"
+            "if (::CORBA::is_nil (_vanto_consumer.in ()))\n"
+            "{" "KESTO_THROW (" << INVALID_CONNECTION << " ());\n"
+            "}" "this->connect_" << p << " (\n"
+            "_vanto_consumer.in ()\n"
+         << ENV_ARG_PARAMETER << ");\n"
+            "return;" "}";
     }
 
     using TR3::PortDataTemplate<SG3::Emitter>::belongs;
@@ -122,54 +119,53 @@ namespace ServantSource
       bool upgradeable (ctx.upgradeable ());
 
       // subscribe_{p}
-      os << COOKIE << " *" << std::endl
-         << C << "_Servant::subscribe_" << p << " (" << std::endl;
-      belongs (pub, type_name); os << "Consumer_ptr c" << std::endl
-         << ENV_ARG_DECL << ")" << std::endl
+      os << COOKIE << " *\n"
+         << C << "_Servant::subscribe_" << p << " (\n";
+      belongs (pub, type_name); os << "Consumer_ptr c\n"
+         << ENV_ARG_DECL << ")\n"
          << Throws {EXCEEDED_CONNECTION_LIMIT}
          << "{";
 
-      if (upgradeable) activate () << " (0);" << std::endl;
+      if (upgradeable) activate () << " (0);\n";
 
-      os << "return this->context_->subscribe_" << p << " (" << std::endl
-         << "c" << std::endl
-         << ENV_ARG_PARAMETER << ");" << std::endl
-         << "}";
+      os << "return this->context_->subscribe_" << p << " (\n"
+            "c\n"
+         << ENV_ARG_PARAMETER << ");\n"
+            "}";
 
       // subscribe_{p}_generic
-      os << COOKIE << " *" << std::endl
-         << C << "_Servant::subscribe_" << p << "_generic (" << std::endl
-         << EVENT_CONSUMER_BASE << "_ptr c" << std::endl
-         << ENV_ARG_DECL << ")" << std::endl
+      os << COOKIE << " *\n"
+         << C << "_Servant::subscribe_" << p << "_generic (\n"
+         << EVENT_CONSUMER_BASE << "_ptr c\n"
+         << ENV_ARG_DECL << ")\n"
          << Throws {EXCEEDED_CONNECTION_LIMIT}
          << "{";
 
-      if (upgradeable) activate () << " (0);" << std::endl;
+      if (upgradeable) activate () << " (0);\n";
 
-      os << "return this->context_->subscribe_" << p << "_generic ("
-         << std::endl
-         << "c" << std::endl
-         << ENV_ARG_PARAMETER << ");" << std::endl
-         << "}";
+      os << "return this->context_->subscribe_" << p << "_generic (\n"
+            "c\n"
+         << ENV_ARG_PARAMETER << ");\n"
+            "}";
 
       // unsubscribe_{p}
-      belongs (pub, type_name); os << "Consumer_ptr" << std::endl
-         << C << "_Servant::unsubscribe_" << p << " (" << std::endl
-         << COOKIE << " *ck" << std::endl
-         << ENV_ARG_DECL << ")" << std::endl
+      belongs (pub, type_name); os << "Consumer_ptr\n"
+         << C << "_Servant::unsubscribe_" << p << " (\n"
+         << COOKIE << " *ck\n"
+         << ENV_ARG_DECL << ")\n"
          << Throws {INVALID_CONNECTION}
          << "{";
 
       if (upgradeable)
       {
         activate () << " ("; belongs (pub, type_name);
-        os << "Consumer::_nil ());" << std::endl;
+        os << "Consumer::_nil ());\n";
       }
 
-      os << "return this->context_->unsubscribe_" << p << " (" << std::endl
-         << "ck" << std::endl
-         << ENV_ARG_PARAMETER << ");" << std::endl
-         << "}";
+      os << "return this->context_->unsubscribe_" << p << " (\n"
+            "ck\n"
+         << ENV_ARG_PARAMETER << ");\n"
+            "}";
     }
 
     using TR3::PortDataTemplate<SG3::Publisher>::belongs;
@@ -211,34 +207,30 @@ namespace ServantSource
     {
       SG::SimpleName p (pub.name ());
 
-      os << "if (KESTO_OS::strcmp (publisher_name, \"" << p << "\") == 0)"
-         << std::endl
-         << "{"; belongs (pub, type_name); os << "Consumer_var sub ="
-         << std::endl;
-      belongs (pub, type_name); os << "Consumer::_narrow (" << std::endl
-         << "subscribe" << std::endl
-         << ENV_ARG_PARAMETER << ");" << CHECK_RETURN << " (0);" << std::endl
-         << "if (CORBA::is_nil (sub.in ()))" << std::endl
-         << "{" << "if (CORBA::is_nil (subscribe))" << std::endl
-         << "{" << THROW_RETURN << " (" << INVALID_CONNECTION << " (), 0);"
-         << std::endl
-         << "}" << "CORBA::Boolean substitutable =" << std::endl
-         << "subscribe->vanto_is_substitutable (" << std::endl;
+      os << "if (KESTO_OS::strcmp (publisher_name, \"" << p << "\") == 0)\n"
+            "{"; belongs (pub, type_name); os << "Consumer_var sub =\n";
+      belongs (pub, type_name); os << "Consumer::_narrow (\n"
+            "subscribe\n"
+         << ENV_ARG_PARAMETER << ");" << CHECK_RETURN << " (0);\n"
+            "if (CORBA::is_nil (sub.in ()))\n"
+            "{" "if (CORBA::is_nil (subscribe))\n"
+            "{" << THROW_RETURN << " (" << INVALID_CONNECTION << " (), 0);\n"
+            "}" "CORBA::Boolean substitutable =\n"
+            "subscribe->vanto_is_substitutable (\n";
       belongs (pub, type_name);
-      os << "::_lumo_obv_static_repository_id ()" << std::endl
-         << ENV_ARG_PARAMETER << ");" << CHECK_RETURN << " (0);" << std::endl
-         << "if (substitutable)" << std::endl
-         << "{" << "return this->subscribe_" << p << "_generic (" << std::endl
-         << "subscribe" << std::endl
-         << ENV_ARG_PARAMETER << ");" << std::endl
-         << "}" << "else" << std::endl
-         << "{" << THROW_RETURN << " (" << INVALID_CONNECTION << " (), 0);"
-         << std::endl
-         << "}" << "}" << "else" << std::endl
-         << "{" << "return this->subscribe_" << p << " (" << std::endl
-         << "sub.in ()" << std::endl
-         << ENV_ARG_PARAMETER << ");" << std::endl
-         << "}" << "}";
+      os << "::_lumo_obv_static_repository_id ()\n"
+         << ENV_ARG_PARAMETER << ");" << CHECK_RETURN << " (0);\n"
+            "if (substitutable)\n"
+            "{" "return this->subscribe_" << p << "_generic (\n"
+            "subscribe\n"
+         << ENV_ARG_PARAMETER << ");\n"
+            "}" "else\n"
+            "{" << THROW_RETURN << " (" << INVALID_CONNECTION << " (), 0);\n"
+            "}" "}" "else\n"
+            "{" "return this->subscribe_" << p << " (\n"
+            "sub.in ()\n"
+         << ENV_ARG_PARAMETER << ");\n"
+            "}" "}";
     }
 
     using TR3::PortDataTemplate<SG3::Publisher>::belongs;
@@ -266,12 +258,11 @@ namespace ServantSource
     {
       SG::SimpleName p (pub.name ());
 
-      os << "if (KESTO_OS::strcmp (publisher_name, \"" << p << "\") == 0)"
-         << std::endl
-         << "{" << "return this->unsubscribe_" << p << " (" << std::endl
-         << "ck" << std::endl
-         << ENV_ARG_PARAMETER << ");" << std::endl
-         << "}";
+      os << "if (KESTO_OS::strcmp (publisher_name, \"" << p << "\") == 0)\n"
+            "{" "return this->unsubscribe_" << p << " (\n"
+            "ck\n"
+         << ENV_ARG_PARAMETER << ");\n"
+            "}";
     }
   };
 

@@ -156,22 +156,21 @@ namespace ServantSource
 
     if (register_default_factory)
     {
-      os << "VANTO_REGISTER_OBV_FACTORY (" << std::endl;
-      belongs (p, type_name); os << "_init," << std::endl;
-      belongs (p, type_name); os << ");" << std::endl;
+      os << "VANTO_REGISTER_OBV_FACTORY (\n";
+      belongs (p, type_name); os << "_init,\n";
+      belongs (p, type_name); os << ");\n";
     }
     else
     {
       // Made whole first: standard error writes each piece it is handed.
       warning.str ("");
-      warning << "    " << std::endl
-              << "event type ";
+      warning << "    \n"
+                 "event type ";
       belongs (p, stderr_type_name);
-      warning << " consumed by " << p.scoped_name () << std::endl
+      warning << " consumed by " << p.scoped_name () << '\n'
               << "has an operation, factory declaration,"
-              << " or private member. "
-              << "ORB registration of default factory not generated"
-              << std::endl;
+                 " or private member. "
+                 "ORB registration of default factory not generated\n";
       std::cerr << warning.str () << std::flush;
     }
   }

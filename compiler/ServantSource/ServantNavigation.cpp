@@ -46,9 +46,9 @@ namespace ServantSource
     virtual void
     traverse (SG3::Provider& p)
     {
-      os << "obj_var =" << std::endl
-         << "this->provide_" << p.name () << "_i (" << std::endl
-         << ENV_SINGLE_ARG_PARAMETER << ");" << "KESTO_CHECK;" << std::endl;
+      os << "obj_var =\n"
+            "this->provide_" << p.name () << "_i (\n"
+         << ENV_SINGLE_ARG_PARAMETER << ");" "KESTO_CHECK;\n";
     }
 
     virtual void
@@ -69,9 +69,9 @@ namespace ServantSource
     virtual void
     traverse (SG3::Consumer& p)
     {
-      os << "ecb_var =" << std::endl
-         << "this->get_consumer_" << p.name () << "_i (" << std::endl
-         << ENV_SINGLE_ARG_PARAMETER << ");" << "KESTO_CHECK;" << std::endl;
+      os << "ecb_var =\n"
+            "this->get_consumer_" << p.name () << "_i (\n"
+         << ENV_SINGLE_ARG_PARAMETER << ");" "KESTO_CHECK;\n";
     }
   };
 
@@ -93,10 +93,10 @@ namespace ServantSource
     {
       SG::SimpleName n (p.name ());
 
-      os << "if (KESTO_OS::strcmp (name, \"" << n << "\") == 0)" << std::endl
-         << "{" << "return this->executor_->get_" << n << " ("
-         << ENV_SINGLE_ARG_PARAMETER << ");" << std::endl
-         << "}";
+      os << "if (KESTO_OS::strcmp (name, \"" << n << "\") == 0)\n"
+            "{" "return this->executor_->get_" << n << " ("
+         << ENV_SINGLE_ARG_PARAMETER << ");\n"
+            "}";
     }
   };
 

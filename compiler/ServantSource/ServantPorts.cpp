@@ -41,52 +41,48 @@ namespace ServantSource
       SG::SimpleName n (p.name ());
 
       // provide_{p}
-      I (p); os << "_ptr" << std::endl
-         << C << "_Servant::provide_" << n << " (" << std::endl
-         << ENV_SINGLE_ARG_DECL << ")" << std::endl
-         << THROW_SPEC_SYSTEM << std::endl
+      I (p); os << "_ptr\n"
+         << C << "_Servant::provide_" << n << " (\n"
+         << ENV_SINGLE_ARG_DECL << ")\n"
+         << THROW_SPEC_SYSTEM << '\n'
          << "{";
 
       if (ctx.upgradeable ())
       {
         os << "this->activate_component (" << ENV_SINGLE_ARG_PARAMETER
-           << ");" << CHECK_RETURN << " ("; I (p); os << "::_nil ());"
-           << std::endl;
+           << ");" << CHECK_RETURN << " ("; I (p); os << "::_nil ());\n";
       }
 
-      os << "if (! ::CORBA::is_nil (this->provide_" << n << "_.in ()))"
-         << std::endl
-         << "{" << "return "; I (p); os << "::_duplicate (this->provide_"
-         << n << "_.in ());" << "}"
-         << "::CORBA::Object_var obj =" << std::endl
-         << "this->provide_" << n << "_i (" << ENV_SINGLE_ARG_PARAMETER
-         << ");" << CHECK_RETURN << " ("; I (p); os << "::_nil ());"
-         << std::endl;
-      I (p); os << "_var fo =" << std::endl;
-      I (p); os << "::_narrow (" << std::endl
-         << "obj.in ()" << std::endl
+      os << "if (! ::CORBA::is_nil (this->provide_" << n << "_.in ()))\n"
+            "{" "return "; I (p); os << "::_duplicate (this->provide_"
+         << n << "_.in ());" "}"
+            "::CORBA::Object_var obj =\n"
+            "this->provide_" << n << "_i (" << ENV_SINGLE_ARG_PARAMETER
+         << ");" << CHECK_RETURN << " ("; I (p); os << "::_nil ());\n";
+      I (p); os << "_var fo =\n";
+      I (p); os << "::_narrow (\n"
+            "obj.in ()\n"
          << ENV_ARG_PARAMETER << ");" << CHECK_RETURN << " (";
-      I (p); os << "::_nil ());" << std::endl
-         << "this->provide_" << n << "_ = fo;" << "return ";
-      I (p); os << "::_duplicate (this->provide_" << n << "_.in ());"
-         << std::endl
-         << "}";
+      I (p); os << "::_nil ());\n"
+            "this->provide_" << n << "_ = fo;" "return ";
+      I (p); os << "::_duplicate (this->provide_" << n << "_.in ());\n"
+            "}";
 
       // provide_{p}_i
       port_lookup (os, C, "::CORBA::Object_ptr", "provide_", n,
                    "lookup_facet");
       activator_arguments (p);
-      os << "  > *tmp = 0;" << std::endl
-         << "typedef VANTO::Port_Activator_T<" << std::endl;
+      os << "  > *tmp = 0;\n"
+            "typedef VANTO::Port_Activator_T<\n";
       activator_arguments (p);
       port_activation (os, n, "Facet", "0",
                        [&] { I (p); },
                        [&] { belongs (p, repo_id); });
-      os << "this->add_facet (" << std::endl
-         << "\"" << n << "\"," << std::endl
-         << "obj.in ());" << std::endl
-         << "return obj._retn ();" << std::endl
-         << "}";
+      os << "this->add_facet (\n"
+            "\"" << n << "\",\n"
+            "obj.in ());\n"
+            "return obj._retn ();\n"
+            "}";
     }
 
     using TR3::PortDataTemplate<SG3::Provider>::belongs;
@@ -103,11 +99,11 @@ namespace ServantSource
     void
     activator_arguments (SG3::Provider& p)
     {
-      os << "    "; belongs (p, servant_type_name); os << "," << std::endl
-         << "    "; belongs (p, enclosing_type_name); os << "::CCM_";
-      belongs (p, simple_type_name); os << "," << std::endl
-         << "    ::Components::CCMContext," << std::endl
-         << "    " << scope.name () << "_Servant" << std::endl;
+      os << "    "; belongs (p, servant_type_name); os << ",\n"
+            "    "; belongs (p, enclosing_type_name); os << "::CCM_";
+      belongs (p, simple_type_name); os << ",\n"
+            "    ::Components::CCMContext,\n"
+            "    " << scope.name () << "_Servant\n";
     }
 
   private:
@@ -147,11 +143,11 @@ namespace ServantSource
     {
       head (u, u.belongs (), "// Simplex connect.");
 
-      os << "this->connect_" << u.name () << " (" << std::endl
-         << "_vanto_conn.in ()" << std::endl
-         << ENV_ARG_PARAMETER << ");" << CHECK_RETURN << " (0);" << std::endl
-         << "return 0;" << std::endl
-         << "}";
+      os << "this->connect_" << u.name () << " (\n"
+            "_vanto_conn.in ()\n"
+         << ENV_ARG_PARAMETER << ");" << CHECK_RETURN << " (0);\n"
+            "return 0;\n"
+            "}";
     }
 
     virtual void
@@ -159,26 +155,23 @@ namespace ServantSource
     {
       head (u, u.belongs (), "// Multiplex connect.");
 
-      os << "return this->connect_" << u.name () << " (" << std::endl
-         << "_vanto_conn.in ()" << std::endl
-         << ENV_ARG_PARAMETER << ");" << "}";
+      os << "return this->connect_" << u.name () << " (\n"
+            "_vanto_conn.in ()\n"
+         << ENV_ARG_PARAMETER << ");" "}";
     }
 
   private:
     void
     head (SG3::User& u, SG::Belongs& type, char const* comment)
     {
-      os << "if (KESTO_OS::strcmp (name, \"" << u.name () << "\") == 0)"
-         << std::endl
-         << "{"; type_name.traverse (type); os << "_var _vanto_conn ="
-         << std::endl;
-      type_name.traverse (type); os << "::_narrow (" << std::endl
-         << "connection" << std::endl
-         << ENV_ARG_PARAMETER << ");" << CHECK_RETURN << " (0);" << std::endl
-         << "if (::CORBA::is_nil (_vanto_conn.in ()))" << std::endl
-         << "{" << THROW_RETURN << " (" << INVALID_CONNECTION << " (), 0);"
-         << std::endl
-         << "}" << comment << std::endl;
+      os << "if (KESTO_OS::strcmp (name, \"" << u.name () << "\") == 0)\n"
+            "{"; type_name.traverse (type); os << "_var _vanto_conn =\n";
+      type_name.traverse (type); os << "::_narrow (\n"
+            "connection\n"
+         << ENV_ARG_PARAMETER << ");" << CHECK_RETURN << " (0);\n"
+            "if (::CORBA::is_nil (_vanto_conn.in ()))\n"
+            "{" << THROW_RETURN << " (" << INVALID_CONNECTION << " (), 0);\n"
+            "}" << comment << '\n';
     }
 
   private:
@@ -206,8 +199,8 @@ namespace ServantSource
       head (u, "// Simplex disconnect.");
 
       os << "return this->disconnect_" << u.name () << " ("
-         << ENV_SINGLE_ARG_PARAMETER << ");" << std::endl
-         << "}";
+         << ENV_SINGLE_ARG_PARAMETER << ");\n"
+            "}";
     }
 
     virtual void
@@ -215,19 +208,18 @@ namespace ServantSource
     {
       head (u, "// Multiplex disconnect.");
 
-      os << "return this->disconnect_" << u.name () << " (" << std::endl
-         << "ck" << std::endl
-         << ENV_ARG_PARAMETER << ");" << std::endl
-         << "}";
+      os << "return this->disconnect_" << u.name () << " (\n"
+            "ck\n"
+         << ENV_ARG_PARAMETER << ");\n"
+            "}";
     }
 
   private:
     void
     head (SG3::User& u, char const* comment)
     {
-      os << "if (KESTO_OS::strcmp (name, \"" << u.name () << "\") == 0)"
-         << std::endl
-         << "{" << comment << std::endl;
+      os << "if (KESTO_OS::strcmp (name, \"" << u.name () << "\") == 0)\n"
+            "{" << comment << '\n';
     }
   };
 
@@ -270,36 +262,34 @@ namespace ServantSource
     SG::SimpleName C (scope.name ());
     SG::SimpleName p (u.name ());
 
-    os << "void" << std::endl
-       << C << "_Servant::connect_" << p << " (" << std::endl;
+    os << "void\n"
+       << C << "_Servant::connect_" << p << " (\n";
     belongs (u, type_name);
-    os << "_ptr c" << std::endl
-       << ENV_ARG_DECL << ")" << std::endl
+    os << "_ptr c\n"
+       << ENV_ARG_DECL << ")\n"
        << Throws {ALREADY_CONNECTED, INVALID_CONNECTION}
-       << "{" << "this->context_->connect_" << p << " (" << std::endl
-       << "c" << std::endl
-       << ENV_ARG_PARAMETER << ");" << std::endl
-       << "}";
+       << "{" "this->context_->connect_" << p << " (\n"
+          "c\n"
+       << ENV_ARG_PARAMETER << ");\n"
+          "}";
 
     belongs (u, type_name);
-    os << "_ptr" << std::endl
-       << C << "_Servant::disconnect_" << p << " (" << std::endl
-       << ENV_SINGLE_ARG_DECL << ")" << std::endl
+    os << "_ptr\n"
+       << C << "_Servant::disconnect_" << p << " (\n"
+       << ENV_SINGLE_ARG_DECL << ")\n"
        << Throws {NO_CONNECTION}
-       << "{" << "return this->context_->disconnect_" << p << " ("
-       << std::endl
-       << ENV_SINGLE_ARG_PARAMETER << ");" << std::endl
-       << "}";
+       << "{" "return this->context_->disconnect_" << p << " (\n"
+       << ENV_SINGLE_ARG_PARAMETER << ");\n"
+          "}";
 
     belongs (u, type_name);
-    os << "_ptr" << std::endl
-       << C << "_Servant::get_connection_" << p << " (" << std::endl
-       << ENV_SINGLE_ARG_DECL << ")" << std::endl
-       << THROW_SPEC_SYSTEM << std::endl
-       << "{" << "return this->context_->get_connection_" << p << " ("
-       << std::endl
-       << ENV_SINGLE_ARG_PARAMETER << ");" << std::endl
-       << "}";
+    os << "_ptr\n"
+       << C << "_Servant::get_connection_" << p << " (\n"
+       << ENV_SINGLE_ARG_DECL << ")\n"
+       << THROW_SPEC_SYSTEM << '\n'
+       << "{" "return this->context_->get_connection_" << p << " (\n"
+       << ENV_SINGLE_ARG_PARAMETER << ");\n"
+          "}";
   }
 
   void ServantEmitter::UsesEmitter::
@@ -308,36 +298,34 @@ namespace ServantSource
     SG::SimpleName C (scope.name ());
     SG::SimpleName p (u.name ());
 
-    os << COOKIE << " *" << std::endl
-       << C << "_Servant::connect_" << p << " (" << std::endl;
+    os << COOKIE << " *\n"
+       << C << "_Servant::connect_" << p << " (\n";
     belongs (u, type_name);
-    os << "_ptr c" << std::endl
-       << ENV_ARG_DECL << ")" << std::endl
+    os << "_ptr c\n"
+       << ENV_ARG_DECL << ")\n"
        << Throws {EXCEEDED_CONNECTION_LIMIT, INVALID_CONNECTION}
-       << "{" << "return this->context_->connect_" << p << " (" << std::endl
-       << "c" << std::endl
-       << ENV_ARG_PARAMETER << ");" << std::endl
-       << "}";
+       << "{" "return this->context_->connect_" << p << " (\n"
+          "c\n"
+       << ENV_ARG_PARAMETER << ");\n"
+          "}";
 
     belongs (u, type_name);
-    os << "_ptr" << std::endl
-       << C << "_Servant::disconnect_" << p << " (" << std::endl
-       << COOKIE << " * ck" << std::endl
-       << ENV_ARG_DECL << ")" << std::endl
+    os << "_ptr\n"
+       << C << "_Servant::disconnect_" << p << " (\n"
+       << COOKIE << " * ck\n"
+       << ENV_ARG_DECL << ")\n"
        << Throws {INVALID_CONNECTION}
-       << "{" << "return this->context_->disconnect_" << p << " ("
-       << std::endl
-       << "ck" << std::endl
-       << ENV_ARG_PARAMETER << ");" << std::endl
-       << "}";
+       << "{" "return this->context_->disconnect_" << p << " (\n"
+          "ck\n"
+       << ENV_ARG_PARAMETER << ");\n"
+          "}";
 
-    os << u.scoped_name () << "Connections *" << std::endl
-       << C << "_Servant::get_connections_" << p << " (" << std::endl
-       << ENV_SINGLE_ARG_DECL << ")" << std::endl
-       << THROW_SPEC_SYSTEM << std::endl
-       << "{" << "return this->context_->get_connections_" << p << " ("
-       << std::endl
-       << ENV_SINGLE_ARG_PARAMETER << ");" << std::endl
-       << "}";
+    os << u.scoped_name () << "Connections *\n"
+       << C << "_Servant::get_connections_" << p << " (\n"
+       << ENV_SINGLE_ARG_DECL << ")\n"
+       << THROW_SPEC_SYSTEM << '\n'
+       << "{" "return this->context_->get_connections_" << p << " (\n"
+       << ENV_SINGLE_ARG_PARAMETER << ");\n"
+          "}";
   }
 }
