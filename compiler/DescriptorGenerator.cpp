@@ -60,19 +60,31 @@ namespace
     friend std::ostream&
     operator<< (std::ostream& os, Escaped const& e)
     {
-      for (std::string::const_iterator i (e.text_.begin ());
-           i != e.text_.end ();
-           ++i)
+      // The text between the characters that need an entity goes out
+      // whole.
+      std::string const& t (e.text_);
+      std::string::size_type from (0);
+
+      for (std::string::size_type i (0); i < t.size (); ++i)
       {
-        switch (*i)
+        char const* entity (0);
+
+        switch (t[i])
         {
-        case '&': os << "&amp;"; break;
-        case '<': os << "&lt;"; break;
-        case '>': os << "&gt;"; break;
-        case '"': os << "&quot;"; break;
-        default: os << *i; break;
+        case '&': entity = "&amp;"; break;
+        case '<': entity = "&lt;"; break;
+        case '>': entity = "&gt;"; break;
+        case '"': entity = "&quot;"; break;
+        default: continue;
         }
+
+        os.write (t.data () + from, static_cast<std::streamsize> (i - from));
+        os << entity;
+        from = i + 1;
       }
+
+      os.write (t.data () + from,
+                static_cast<std::streamsize> (t.size () - from));
 
       return os;
     }

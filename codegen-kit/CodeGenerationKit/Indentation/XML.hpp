@@ -2,9 +2,9 @@
 #define CODE_GENERATION_KIT_INDENTATION_XML_HPP
 
 #include <algorithm>
-#include <deque>
 
 #include "CodeGenerationKit/Indentation/Buffer.hpp"
+#include "CodeGenerationKit/Indentation/Hold.hpp"
 
 namespace Indentation
 {
@@ -37,6 +37,42 @@ namespace Indentation
 
     virtual int_type
     put (char_type c)
+    {
+      return put_one (c);
+    }
+
+    using Buffer<C>::put;
+
+    // As put would one by one, without a call through the interface for
+    // each character.
+    virtual std::streamsize
+    put (char_type const* s, std::streamsize n)
+    {
+      for (std::streamsize i (0); i < n; ++i)
+      {
+        if (traits_type::eq_int_type (put_one (s[i]), traits_type::eof ()))
+          return i;
+      }
+
+      return n;
+    }
+
+    virtual void
+    unbuffer ()
+    {
+      try
+      {
+        write (indentation ());
+      }
+      catch (Full const&)
+      {
+        throw typename Buffer<C>::EndOfStream ("unable to flush buffer");
+      }
+    }
+
+  private:
+    int_type
+    put_one (char_type c)
     {
       switch (c)
       {
@@ -113,20 +149,6 @@ namespace Indentation
       return traits_type::to_int_type (c);
     }
 
-    virtual void
-    unbuffer ()
-    {
-      try
-      {
-        write (indentation ());
-      }
-      catch (Full const&)
-      {
-        throw typename Buffer<C>::EndOfStream ("unable to flush buffer");
-      }
-    }
-
-  private:
     enum State
     {
       outside,
@@ -148,33 +170,50 @@ namespace Indentation
         std::min (level_, line_start_level_)) * spaces_;
     }
 
-    // A line break counts as written only once its blanks are.
+    // A line break counts as written only once its blanks are. The text
+    // between line breaks goes out in runs; a character counts as written
+    // once the output took it, as it would one at a time.
     void
     write (unsigned long blanks)
     {
+      static char_type const spaces[] = {
+        ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+        ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+
       while (!hold_.empty ())
       {
-        char_type c (hold_.front ());
+        std::size_t run (0);
+        while (run < hold_.size () && hold_[run] != '\n') ++run;
 
-        if (traits_type::eq_int_type (out_.put (c), traits_type::eof ()))
+        if (run != 0)
+        {
+          std::streamsize const n (static_cast<std::streamsize> (run));
+          std::streamsize const written (out_.put (hold_.data (), n));
+          hold_.drop_front (static_cast<std::size_t> (written));
+          if (written < n) throw Full ();
+          continue;
+        }
+
+        if (traits_type::eq_int_type (out_.put (char_type ('\n')),
+                                      traits_type::eof ()))
         {
           throw Full ();
         }
 
-        if (c == '\n')
+        for (unsigned long left (blanks); left > 0;)
         {
-          for (unsigned long i (0); i < blanks; ++i)
-          {
-            if (traits_type::eq_int_type (out_.put (' '), traits_type::eof ()))
-            {
-              throw Full ();
-            }
-          }
+          std::streamsize const n (
+            static_cast<std::streamsize> (left < 16 ? left : 16));
+          if (out_.put (spaces, n) < n) throw Full ();
+          left -= static_cast<unsigned long> (n);
         }
 
-        hold_.pop_front ();
+        hold_.drop_front (1);
       }
     }
+
+    // The held line, oldest character first.
+    typedef Detail::Hold<C> Hold;
 
   private:
     Buffer<C>& out_;
@@ -182,7 +221,7 @@ namespace Indentation
     long line_start_level_;
     unsigned long spaces_;
     State state_;
-    std::deque<char_type> hold_;
+    Hold hold_;
   };
 }
 
