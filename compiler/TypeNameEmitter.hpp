@@ -66,7 +66,8 @@
   virtual void traverse (Norvane::IDL3::SemanticGraph::Home&);
 
 class TypeNameEmitter
-  : public Norvane::IDL2::Traversal::Node<Norvane::IDL2::SemanticGraph::Void>,
+  : public Norvane::IDL2::Traversal::DeferredRegistrations,
+    public Norvane::IDL2::Traversal::Node<Norvane::IDL2::SemanticGraph::Void>,
     public Norvane::IDL2::Traversal::Node<Norvane::IDL2::SemanticGraph::Boolean>,
     public Norvane::IDL2::Traversal::Node<Norvane::IDL2::SemanticGraph::Octet>,
     public Norvane::IDL2::Traversal::Node<Norvane::IDL2::SemanticGraph::Char>,

@@ -335,6 +335,24 @@ namespace
     Log& log;
   };
 
+  // Visits with its registrations made at once by its constructor.
+  struct BatchVisits : TR::DeferredRegistrations, Visits
+  {
+    BatchVisits (Log& log)
+        : Visits (log)
+    {
+      static std::type_info const* const kinds[] = {
+        NodeDispatcher::canonical_kind<SG::Interface> (),
+        NodeDispatcher::canonical_kind<SG::Struct> ()};
+
+      TR::Traverser<SG::Node>* const ts[] = {
+        static_cast<TR::Node<SG::Interface>*> (this),
+        static_cast<TR::Node<SG::Struct>*> (this)};
+
+      map_batch (kinds, ts, 2, NodeDispatcher::kind_set (kinds, 2));
+    }
+  };
+
   struct Attributes : TR::Node<SG::ReadAttribute>,
                       TR::Node<SG::ReadWriteAttribute>
   {
@@ -386,6 +404,43 @@ TEST (Adaptors, SeveralKindsInOneObject)
   TR::Defines defines;
   defines.node_traverser (v);
   EXPECT_EQ (2u, defines.node_traverser ().traversal_map ().size ());
+}
+
+// Registrations deferred while the bases are built and made at once give
+// the same map and the same visits, and later registrations go after
+// them as usual.
+TEST (Adaptors, BatchRegistrationIsOneByOne)
+{
+  Graph g;
+  Log one_log, batch_log;
+  Visits one (one_log);
+  BatchVisits batch (batch_log);
+
+  NodeDispatcher& a (one);
+  NodeDispatcher& b (batch);
+  ASSERT_EQ (a.traversal_map ().size (), b.traversal_map ().size ());
+  EXPECT_FALSE (b.registrations_deferred ());
+
+  for (std::size_t i (0); i < a.traversal_map ().size (); ++i)
+  {
+    EXPECT_EQ (a.traversal_map ()[i].kind, b.traversal_map ()[i].kind);
+  }
+
+  EXPECT_EQ (static_cast<TR::Traverser<SG::Node>*> (
+               static_cast<TR::Node<SG::Struct>*> (&batch)),
+             b.traversal_map ()[1].traverser);
+
+  Tagged<SG::Node> late (batch_log, "late");
+  b.map (typeid (SG::Struct), late);
+
+  for (NodeDispatcher* d : {&a, &b})
+  {
+    d->traverse (g.node<SG::LocalInterface> ("I"));
+    d->traverse (g.node<SG::Struct> ("S"));
+  }
+
+  EXPECT_EQ (Log ({"interface I", "struct S"}), one_log);
+  EXPECT_EQ (Log ({"interface I", "struct S", "late"}), batch_log);
 }
 
 TEST (Adaptors, MostDerivedVisitOfOneObject)

@@ -254,7 +254,7 @@ namespace Norvane
 
       public:
         Dispatcher ()
-            : kinds_seen_ (), depth_ (0), stale_ (false)
+            : kinds_seen_ (), depth_ (0), stale_ (false), deferred_ (false)
         {
         }
 
@@ -264,7 +264,8 @@ namespace Norvane
             : traversal_map_ (other.traversal_map_),
               kinds_seen_ (other.kinds_seen_),
               depth_ (0),
-              stale_ (false)
+              stale_ (false),
+              deferred_ (false)
         {
         }
 
@@ -298,6 +299,63 @@ namespace Norvane
           r.traverser = &t;
           mark (kind);
           invalidate ();
+        }
+
+        // An object with many adaptor bases may have them skip their
+        // registrations while it is built, and make them in its own
+        // constructor all at once (map_batch).
+        void
+        defer_registrations ()
+        {
+          deferred_ = true;
+        }
+
+        bool
+        registrations_deferred () const
+        {
+          return deferred_;
+        }
+
+        // The set of kinds a batch registers, as the filter of registered
+        // kinds records them.
+        typedef std::array<std::uint64_t, 4> KindSet;
+
+        static KindSet
+        kind_set (std::type_info const* const* kinds, std::size_t n)
+        {
+          KindSet set = {{0, 0, 0, 0}};
+
+          for (std::size_t i (0); i < n; ++i)
+          {
+            std::size_t const b (kind_bit (kinds[i]));
+            set[b >> 6] |= std::uint64_t (1) << (b & 63);
+          }
+
+          return set;
+        }
+
+        // Registers ts[i] under kinds[i] for each i below n, in order,
+        // exactly as n calls of map_canonical would; set is kind_set of
+        // the kinds. Ends a deferral.
+        void
+        map_batch (std::type_info const* const* kinds,
+                   Traverser<T>* const* ts,
+                   std::size_t n,
+                   KindSet const& set)
+        {
+          deferred_ = false;
+
+          for (std::size_t i (0); i < n; ++i)
+          {
+            Registration& r (traversal_map_.grow ());
+            r.kind = kinds[i];
+            r.traverser = ts[i];
+          }
+
+          for (std::size_t w (0); w < set.size (); ++w)
+            kinds_seen_[w] |= set[w];
+
+          if (n != 0) invalidate ();
         }
 
         // The canonical record of K, looked up once.
@@ -688,6 +746,7 @@ namespace Norvane
         Resolved resolved_;
         unsigned long depth_;
         bool stale_;
+        bool deferred_;
       };
 
       // Copies into `to` every registration that `from` holds now, in

@@ -42,6 +42,20 @@ namespace Norvane
         Dispatcher<SemanticGraph::Edge> edge_traverser_;
       };
 
+      // The first base of a node traverser with many adaptor bases: the
+      // bases after it skip their registrations, which the traverser's
+      // constructor then makes at once with map_batch, in base order.
+      class DeferredRegistrations : public virtual NodeDispatcher
+      {
+      protected:
+        DeferredRegistrations ()
+        {
+          defer_registrations ();
+        }
+
+        virtual ~DeferredRegistrations () {}
+      };
+
       // Base of every edge traverser; the mirror image of NodeDispatcher.
       class EdgeDispatcher : public virtual Dispatcher<SemanticGraph::Edge>
       {
@@ -75,7 +89,8 @@ namespace Norvane
       public:
         Node ()
         {
-          map_canonical (canonical_kind<K> (), *this);
+          if (!registrations_deferred ())
+            map_canonical (canonical_kind<K> (), *this);
         }
 
         // The platform's dynamic cast, answered from memory after the
