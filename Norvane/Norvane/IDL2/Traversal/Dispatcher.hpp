@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
 #include <utility>
@@ -82,8 +83,19 @@ namespace Norvane
         {
           if (this != &other)
           {
-            for (size_type i (0); i < N && i < other.size_; ++i)
-              first_[i] = other.first_[i];
+            size_type const n (other.size_ < N ? other.size_ : N);
+
+            // Registrations are copied by the thousand as passes are wired.
+            if (std::is_trivially_copyable<E>::value)
+            {
+              if (n != 0)
+                std::memcpy (static_cast<void*> (first_), other.first_,
+                             n * sizeof (E));
+            }
+            else
+            {
+              for (size_type i (0); i < n; ++i) first_[i] = other.first_[i];
+            }
 
             rest_.reset (other.rest_ && !other.rest_->empty ()
                          ? new std::vector<E> (*other.rest_)
@@ -254,7 +266,8 @@ namespace Norvane
 
       public:
         Dispatcher ()
-            : kinds_seen_ (), depth_ (0), stale_ (false), deferred_ (false)
+            : kinds_seen_ (), last_ (0), depth_ (0), stale_ (false),
+              deferred_ (false)
         {
         }
 
@@ -263,6 +276,7 @@ namespace Norvane
         Dispatcher (Dispatcher const& other)
             : traversal_map_ (other.traversal_map_),
               kinds_seen_ (other.kinds_seen_),
+              last_ (0),
               depth_ (0),
               stale_ (false),
               deferred_ (false)
@@ -457,8 +471,16 @@ namespace Norvane
             return;
           }
 
-          std::size_t r (0);
-          while (r < resolved_.size () && resolved_[r].first != &ti) ++r;
+          // Walks hand a dispatcher runs of elements of one kind: the
+          // record found last is tried first.
+          std::size_t r (last_);
+
+          if (r >= resolved_.size () || resolved_[r].first != &ti)
+          {
+            r = 0;
+            while (r < resolved_.size () && resolved_[r].first != &ti) ++r;
+            last_ = r;
+          }
 
           if (r == resolved_.size ())
           {
@@ -574,6 +596,9 @@ namespace Norvane
         {
           std::vector<std::type_info const*> kinds;
           std::vector<std::vector<std::size_t> > covers;
+
+          // The same covers as marks, for graphs of at most 64 kinds.
+          std::vector<std::uint64_t> cover_words;
         };
 
         static Ranking const&
@@ -626,6 +651,18 @@ namespace Norvane
               covers.push_back (index[canonical (t->id ())]);
           }
 
+          if (ranked.kinds.size () <= 64)
+          {
+            ranked.cover_words.resize (ranked.kinds.size (), 0);
+
+            for (std::size_t k (0); k < ranked.kinds.size (); ++k)
+            {
+              for (std::size_t c (0); c < ranked.covers[k].size (); ++c)
+                ranked.cover_words[k] |=
+                  std::uint64_t (1) << ranked.covers[k][c];
+            }
+          }
+
           return rankings.insert (
             typename Rankings::value_type (&ti, ranked)).first->second;
         }
@@ -666,12 +703,14 @@ namespace Norvane
 
             if (!found) continue;
 
-            for (std::size_t c (0); c < r.covers[k].size (); ++c)
+            if (in_word)
             {
-              std::size_t const m (r.covers[k][c]);
-              if (in_word) covered_word |= std::uint64_t (1) << m;
-              else covered[m] = true;
+              covered_word |= r.cover_words[k];
+              continue;
             }
+
+            for (std::size_t c (0); c < r.covers[k].size (); ++c)
+              covered[r.covers[k][c]] = true;
           }
         }
 
@@ -744,6 +783,7 @@ namespace Norvane
         TraversalMap traversal_map_;
         std::array<std::uint64_t, 4> kinds_seen_;
         Resolved resolved_;
+        std::size_t last_;
         unsigned long depth_;
         bool stale_;
         bool deferred_;
