@@ -131,6 +131,17 @@ namespace Norvane
       };
 
 
+      // Asks the processor for the memory at p ahead of its use.
+      inline void
+      prefetch (void const* p)
+      {
+#if defined (__GNUC__)
+        __builtin_prefetch (p);
+#else
+        (void) p;
+#endif
+      }
+
       // Hands each edge of [b, e), as an edge, to d.
       template <typename I>
       inline void

@@ -35,7 +35,19 @@ namespace Norvane
         names (T& s, Dispatcher<SemanticGraph::Edge>& d)
         {
           SemanticGraph::Scope& scope (s);
-          iterate_and_traverse (scope.names_begin (), scope.names_end (), d);
+
+          // Every pass walks every scope, and the edges and the nodes at
+          // their ends lie wherever the front end made them: each is asked
+          // for a little ahead of its turn.
+          SemanticGraph::Scope::NamesIterator const
+            b (scope.names_begin ()), e (scope.names_end ());
+
+          for (SemanticGraph::Scope::NamesIterator i (b); i != e; ++i)
+          {
+            if (e - i > 4) prefetch (*(i + 4));
+            if (e - i > 2) prefetch (&(*(i + 2))->named ());
+            d.traverse (**i);
+          }
         }
 
         virtual void
