@@ -16,7 +16,7 @@
 #             run, and their ratio
 #   cpp s     the time the system cpp takes to preprocess the input, and the
 #             front end's time against it
-# Each time is the best of three runs, each in a scratch directory of its
+# Each time is the best of five runs, each in a scratch directory of its
 # own; the files of the first and the last whole run must be identical.
 # The scratch directories are made in memory (/dev/shm) where the machine
 # has it, so that the disk's write-back does not time itself in; set
@@ -46,12 +46,12 @@ fi
 scratch=$(mktemp -d "$scratch/pendric-bench.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 
-# best <name> <command...>: runs the command three times, each in a fresh
+# best <name> <command...>: runs the command five times, each in a fresh
 # directory <name>-<run>, and prints "seconds peak-kB" of the fastest run.
 best() {
   b_name=$1; shift
   b_time=""; b_mem=""
-  for run in 1 2 3; do
+  for run in 1 2 3 4 5; do
     rm -rf "$scratch/$b_name-$run"; mkdir "$scratch/$b_name-$run"
     (cd "$scratch/$b_name-$run" &&
      /usr/bin/time -f "%e %M" -o "$out/time.txt" "$@" >/dev/null 2>"$out/err.txt") || {
@@ -76,7 +76,7 @@ for mb in $sizes; do
 
   set -- $(best "whole-$mb" "$pendric" --gen-exec-impl -- "$file"); w_time=$1; w_mem=$2
   generated=$(cat "$scratch/whole-$mb-1"/* | wc -c)
-  diff -r "$scratch/whole-$mb-1" "$scratch/whole-$mb-3" >/dev/null || {
+  diff -r "$scratch/whole-$mb-1" "$scratch/whole-$mb-5" >/dev/null || {
     echo "outputs of two runs on $file differ" >&2; exit 1; }
   set -- $(best "front-$mb" "$pendric" --gen-exec-impl -- "$front"); f_time=$1; f_mem=$2
   set -- $(best "cpp-$mb" cpp -P "$file"); c_time=$1
