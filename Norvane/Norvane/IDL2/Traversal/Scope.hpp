@@ -42,10 +42,25 @@ namespace Norvane
           SemanticGraph::Scope::NamesIterator const
             b (scope.names_begin ()), e (scope.names_end ());
 
+          // The record pointers that dispatch reads lie in the virtual
+          // base of each element, away from its start: they are reached
+          // once the start has come in.
+          typedef Utility::Introspection::Object Object;
+
           for (SemanticGraph::Scope::NamesIterator i (b); i != e; ++i)
           {
             if (e - i > 4) prefetch (*(i + 4));
-            if (e - i > 2) prefetch (&(*(i + 2))->named ());
+
+            if (e - i > 2)
+            {
+              SemanticGraph::Names const* n (*(i + 2));
+              prefetch (static_cast<Object const*> (n));
+              prefetch (&n->named ());
+            }
+
+            if (e - i > 1)
+              prefetch (static_cast<Object const*> (&(*(i + 1))->named ()));
+
             d.traverse (**i);
           }
         }
