@@ -610,8 +610,20 @@ namespace Norvane
 
           static Rankings rankings;
 
+          // Fresh dispatchers rank the same few records over and over.
+          static Utility::Introspection::TypeInfo const* last_record (0);
+          static Ranking const* last_ranking (0);
+
+          if (&ti == last_record) return *last_ranking;
+
           typename Rankings::iterator r (rankings.find (&ti));
-          if (r != rankings.end ()) return r->second;
+
+          if (r != rankings.end ())
+          {
+            last_record = &ti;
+            last_ranking = &r->second;
+            return r->second;
+          }
 
           LevelMap levels;
           unsigned long max (compute_levels (ti, 0, levels));
