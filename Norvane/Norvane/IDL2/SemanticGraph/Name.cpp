@@ -26,35 +26,39 @@ namespace Norvane
       //
       Name::
       Name (std::string const& text)
-          : text_ (text)
       {
+        data_->text = text;
         split ();
       }
 
       Name::
       Name (char const* text)
-          : text_ (text)
       {
+        data_->text = text;
         split ();
       }
 
       Name::
       Name (Adopt, std::string& text)
       {
-        text_.swap (text);
+        data_->text.swap (text);
         split ();
       }
 
       Name::
       Name (SimpleName const& name)
-          : parts_ (1, name), text_ (name.str ())
       {
+        data_->parts.assign (1, name);
+        data_->text = name.str ();
       }
 
       Name::
       Name (Iterator begin, Iterator end)
-          : parts_ (begin, end)
       {
+        Parts& parts_ (data_->parts);
+        std::string& text_ (data_->text);
+        parts_.assign (begin, end);
+
         if (parts_.empty ()) throw InvalidName ();
 
         for (Iterator i (parts_.begin ()); i != parts_.end (); ++i)
@@ -71,8 +75,9 @@ namespace Norvane
         // Only the first part may be empty (it marks an absolute name), and
         // no part may hold a colon: a single colon, or three in a row, is
         // malformed.
-        char const* const b (text_.data ());
-        std::size_t const n (text_.size ());
+        Parts& parts_ (data_->parts);
+        char const* const b (data_->text.data ());
+        std::size_t const n (data_->text.size ());
 
         std::size_t count (1);
 

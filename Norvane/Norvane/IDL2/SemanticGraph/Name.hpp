@@ -73,31 +73,31 @@ namespace Norvane
         bool
         simple () const
         {
-          return parts_.size () == 1;
+          return data_->parts.size () == 1;
         }
 
         bool
         scoped () const
         {
-          return parts_.front ().str ().empty ();
+          return data_->parts.front ().str ().empty ();
         }
 
         Iterator
         begin () const
         {
-          return parts_.begin ();
+          return data_->parts.begin ();
         }
 
         Iterator
         end () const
         {
-          return parts_.end ();
+          return data_->parts.end ();
         }
 
         std::string const&
         str () const
         {
-          return text_;
+          return data_->text;
         }
 
       protected:
@@ -111,8 +111,69 @@ namespace Norvane
         split ();
 
       private:
-        Parts parts_;
-        std::string text_;
+        // A name never changes once made, and names are copied far more
+        // often than made (every scoped name handed out is a copy), so the
+        // copies share the parts and the text.
+        struct Data
+        {
+          Parts parts;
+          std::string text;
+          std::size_t refs = 1;
+        };
+
+        class Shared
+        {
+        public:
+          Shared ()
+              : p_ (new Data)
+          {
+          }
+
+          Shared (Shared const& other)
+              : p_ (other.p_)
+          {
+            ++p_->refs;
+          }
+
+          Shared&
+          operator= (Shared const& other)
+          {
+            ++other.p_->refs;
+            release ();
+            p_ = other.p_;
+            return *this;
+          }
+
+          ~Shared ()
+          {
+            release ();
+          }
+
+          // Written only while the name is being made, when nothing shares
+          // it yet.
+          Data*
+          operator-> ()
+          {
+            return p_;
+          }
+
+          Data const*
+          operator-> () const
+          {
+            return p_;
+          }
+
+        private:
+          void
+          release ()
+          {
+            if (--p_->refs == 0) delete p_;
+          }
+
+          Data* p_;
+        };
+
+        Shared data_;
       };
 
       // An absolute name: its first part is always the empty name.
