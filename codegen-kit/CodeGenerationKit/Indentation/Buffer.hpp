@@ -145,10 +145,11 @@ namespace Indentation
 
   // The first stage: the stream buffer that the filtered stream writes
   // to. Text collects in a small put area and reaches the filter a run at
-  // a time, when the area is full and when the chain is taken down: the
-  // filter sees the same characters in the same order, without a call per
-  // insertion. Flushing the stream pushes nothing out: the filter may
-  // still need to see the text, and generators end every line with endl.
+  // a time (when the area is full, when the implanter hands out the filter
+  // and when the chain is taken down): the filter sees the same characters
+  // in the same order, without a call per insertion. Flushing the stream
+  // pushes nothing out: what follows may still change how the filter lays
+  // out what it holds.
   template <typename C>
   class ToStreamBufAdapter : public std::basic_streambuf<C>
   {
