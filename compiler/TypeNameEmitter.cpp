@@ -4,7 +4,6 @@
 
 namespace SG = Norvane::IDL2::SemanticGraph;
 namespace IDL3SG = Norvane::IDL3::SemanticGraph;
-namespace TR = Norvane::IDL2::Traversal;
 
 namespace
 {
@@ -37,89 +36,19 @@ namespace
 
 // TypeNameEmitter
 //
-namespace
-{
-  typedef Norvane::IDL2::Traversal::NodeDispatcherBase Dispatcher;
-  typedef Norvane::IDL2::Traversal::Traverser<SG::Node> Traverser;
-
-  // The kinds of the adaptor bases, in base order.
-  std::type_info const* const*
-  kinds ()
-  {
-    static std::type_info const* const k[] = {
-      Dispatcher::canonical_kind<SG::Void> (),
-      Dispatcher::canonical_kind<SG::Boolean> (),
-      Dispatcher::canonical_kind<SG::Octet> (),
-      Dispatcher::canonical_kind<SG::Char> (),
-      Dispatcher::canonical_kind<SG::Wchar> (),
-      Dispatcher::canonical_kind<SG::Short> (),
-      Dispatcher::canonical_kind<SG::UnsignedShort> (),
-      Dispatcher::canonical_kind<SG::Long> (),
-      Dispatcher::canonical_kind<SG::UnsignedLong> (),
-      Dispatcher::canonical_kind<SG::LongLong> (),
-      Dispatcher::canonical_kind<SG::UnsignedLongLong> (),
-      Dispatcher::canonical_kind<SG::Float> (),
-      Dispatcher::canonical_kind<SG::Double> (),
-      Dispatcher::canonical_kind<SG::String> (),
-      Dispatcher::canonical_kind<SG::Wstring> (),
-      Dispatcher::canonical_kind<SG::Object> (),
-      Dispatcher::canonical_kind<SG::ValueBase> (),
-      Dispatcher::canonical_kind<SG::Any> (),
-      Dispatcher::canonical_kind<SG::Enum> (),
-      Dispatcher::canonical_kind<SG::Struct> (),
-      Dispatcher::canonical_kind<SG::Union> (),
-      Dispatcher::canonical_kind<SG::UnboundedSequence> (),
-      Dispatcher::canonical_kind<SG::Interface> (),
-      Dispatcher::canonical_kind<SG::ValueType> (),
-      Dispatcher::canonical_kind<IDL3SG::EventType> (),
-      Dispatcher::canonical_kind<IDL3SG::Component> (),
-      Dispatcher::canonical_kind<IDL3SG::Home> ()};
-
-    return k;
-  }
-
-  std::size_t const kind_count = 27;
-}
-
 // The family is built for every operation and attribute a generator
 // prints: the 27 registrations are made at once.
 TypeNameEmitter::
 TypeNameEmitter (std::ostream& os_)
     : os (os_)
 {
-  static Dispatcher::KindSet const set (
-    Dispatcher::kind_set (kinds (), kind_count));
-
-  Traverser* const ts[kind_count] = {
-    static_cast<TR::Node<SG::Void>*> (this),
-    static_cast<TR::Node<SG::Boolean>*> (this),
-    static_cast<TR::Node<SG::Octet>*> (this),
-    static_cast<TR::Node<SG::Char>*> (this),
-    static_cast<TR::Node<SG::Wchar>*> (this),
-    static_cast<TR::Node<SG::Short>*> (this),
-    static_cast<TR::Node<SG::UnsignedShort>*> (this),
-    static_cast<TR::Node<SG::Long>*> (this),
-    static_cast<TR::Node<SG::UnsignedLong>*> (this),
-    static_cast<TR::Node<SG::LongLong>*> (this),
-    static_cast<TR::Node<SG::UnsignedLongLong>*> (this),
-    static_cast<TR::Node<SG::Float>*> (this),
-    static_cast<TR::Node<SG::Double>*> (this),
-    static_cast<TR::Node<SG::String>*> (this),
-    static_cast<TR::Node<SG::Wstring>*> (this),
-    static_cast<TR::Node<SG::Object>*> (this),
-    static_cast<TR::Node<SG::ValueBase>*> (this),
-    static_cast<TR::Node<SG::Any>*> (this),
-    static_cast<TR::Node<SG::Enum>*> (this),
-    static_cast<TR::Node<SG::Struct>*> (this),
-    static_cast<TR::Node<SG::Union>*> (this),
-    static_cast<TR::Node<SG::UnboundedSequence>*> (this),
-    static_cast<TR::Node<SG::Interface>*> (this),
-    static_cast<TR::Node<SG::ValueType>*> (this),
-    static_cast<TR::Node<IDL3SG::EventType>*> (this),
-    static_cast<TR::Node<IDL3SG::Component>*> (this),
-    static_cast<TR::Node<IDL3SG::Home>*> (this)};
-
-  map_batch (kinds (), ts, kind_count, set);
+  register_deferred<
+    SG::Void, SG::Boolean, SG::Octet, SG::Char, SG::Wchar, SG::Short,
+    SG::UnsignedShort, SG::Long, SG::UnsignedLong, SG::LongLong,
+    SG::UnsignedLongLong, SG::Float, SG::Double, SG::String, SG::Wstring,
+    SG::Object, SG::ValueBase, SG::Any, SG::Enum, SG::Struct, SG::Union,
+    SG::UnboundedSequence, SG::Interface, SG::ValueType,
+    IDL3SG::EventType, IDL3SG::Component, IDL3SG::Home> (*this);
 }
 
 TypeNameEmitter::

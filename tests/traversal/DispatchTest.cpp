@@ -341,15 +341,7 @@ namespace
     BatchVisits (Log& log)
         : Visits (log)
     {
-      static std::type_info const* const kinds[] = {
-        NodeDispatcher::canonical_kind<SG::Interface> (),
-        NodeDispatcher::canonical_kind<SG::Struct> ()};
-
-      TR::Traverser<SG::Node>* const ts[] = {
-        static_cast<TR::Node<SG::Interface>*> (this),
-        static_cast<TR::Node<SG::Struct>*> (this)};
-
-      map_batch (kinds, ts, 2, NodeDispatcher::kind_set (kinds, 2));
+      register_deferred<SG::Interface, SG::Struct> (*this);
     }
   };
 

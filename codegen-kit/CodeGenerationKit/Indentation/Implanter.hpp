@@ -25,10 +25,10 @@ namespace Indentation
     }
 
     // Hands the filter the text still in the stream buffer, pushes out
-    // what the filter holds and gives the stream its
-    // buffer back. Handing the buffer back clears the stream's state, so
-    // the state it reached while filtered is carried over, and a failed
-    // final flush marks it bad: a truncated file must not look complete.
+    // what the filter holds and gives the stream its buffer back. Handing
+    // the buffer back clears the stream's state, so the state it reached
+    // while filtered is carried over, and a failed final flush marks it
+    // bad: a truncated file must not look complete.
     ~Implanter ()
     {
       bool failed (false);

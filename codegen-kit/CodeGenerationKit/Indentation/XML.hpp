@@ -48,13 +48,10 @@ namespace Indentation
     virtual std::streamsize
     put (char_type const* s, std::streamsize n)
     {
-      for (std::streamsize i (0); i < n; ++i)
+      return this->put_each (s, n, [this] (char_type c)
       {
-        if (traits_type::eq_int_type (put_one (s[i]), traits_type::eof ()))
-          return i;
-      }
-
-      return n;
+        return put_one (c);
+      });
     }
 
     virtual void

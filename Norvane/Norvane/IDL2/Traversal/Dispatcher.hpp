@@ -308,10 +308,7 @@ namespace Norvane
         void
         map_canonical (std::type_info const* kind, Traverser<T>& t)
         {
-          Registration& r (traversal_map_.grow ());
-          r.kind = kind;
-          r.traverser = &t;
-          mark (kind);
+          append (kind, t);
           invalidate ();
         }
 
@@ -330,44 +327,17 @@ namespace Norvane
           return deferred_;
         }
 
-        // The set of kinds a batch registers, as the filter of registered
-        // kinds records them.
-        typedef std::array<std::uint64_t, 4> KindSet;
-
-        static KindSet
-        kind_set (std::type_info const* const* kinds, std::size_t n)
-        {
-          KindSet set = {{0, 0, 0, 0}};
-
-          for (std::size_t i (0); i < n; ++i)
-          {
-            std::size_t const b (kind_bit (kinds[i]));
-            set[b >> 6] |= std::uint64_t (1) << (b & 63);
-          }
-
-          return set;
-        }
-
-        // Registers ts[i] under kinds[i] for each i below n, in order,
-        // exactly as n calls of map_canonical would; set is kind_set of
-        // the kinds. Ends a deferral.
+        // Registers ts[i] under the canonical record kinds[i] for each i
+        // below n, in order, exactly as n calls of map_canonical would.
+        // Ends a deferral.
         void
         map_batch (std::type_info const* const* kinds,
                    Traverser<T>* const* ts,
-                   std::size_t n,
-                   KindSet const& set)
+                   std::size_t n)
         {
           deferred_ = false;
 
-          for (std::size_t i (0); i < n; ++i)
-          {
-            Registration& r (traversal_map_.grow ());
-            r.kind = kinds[i];
-            r.traverser = ts[i];
-          }
-
-          for (std::size_t w (0); w < set.size (); ++w)
-            kinds_seen_[w] |= set[w];
+          for (std::size_t i (0); i < n; ++i) append (kinds[i], *ts[i]);
 
           if (n != 0) invalidate ();
         }
@@ -404,8 +374,7 @@ namespace Norvane
           for (std::size_t i (0); i < n; ++i)
           {
             Registration const r (from.traversal_map_[i]);
-            traversal_map_.push_back (r);
-            mark (r.kind);
+            append (r.kind, *r.traverser);
           }
 
           if (n != 0) invalidate ();
@@ -580,9 +549,15 @@ namespace Norvane
           return ((kinds_seen_[b >> 6] >> (b & 63)) & 1) != 0;
         }
 
+        // Adds a registration at the end and marks its kind; the caller
+        // invalidates what was ranked.
         void
-        mark (std::type_info const* kind)
+        append (std::type_info const* kind, Traverser<T>& t)
         {
+          Registration& r (traversal_map_.grow ());
+          r.kind = kind;
+          r.traverser = &t;
+
           std::size_t const b (kind_bit (kind));
           kinds_seen_[b >> 6] |= std::uint64_t (1) << (b & 63);
         }

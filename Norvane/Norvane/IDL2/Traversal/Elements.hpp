@@ -42,20 +42,6 @@ namespace Norvane
         Dispatcher<SemanticGraph::Edge> edge_traverser_;
       };
 
-      // The first base of a node traverser with many adaptor bases: the
-      // bases after it skip their registrations, which the traverser's
-      // constructor then makes at once with map_batch, in base order.
-      class DeferredRegistrations : public virtual NodeDispatcher
-      {
-      protected:
-        DeferredRegistrations ()
-        {
-          defer_registrations ();
-        }
-
-        virtual ~DeferredRegistrations () {}
-      };
-
       // Base of every edge traverser; the mirror image of NodeDispatcher.
       class EdgeDispatcher : public virtual Dispatcher<SemanticGraph::Edge>
       {
@@ -105,6 +91,35 @@ namespace Norvane
 
         virtual void
         traverse (K&) = 0;
+      };
+
+      // The first base of a node traverser with many adaptor bases: the
+      // Node bases after it skip their registrations, and the traverser's
+      // constructor makes them at once with register_deferred.
+      class DeferredRegistrations : public virtual NodeDispatcher
+      {
+      protected:
+        DeferredRegistrations ()
+        {
+          defer_registrations ();
+        }
+
+        virtual ~DeferredRegistrations () {}
+
+        // The registrations of self's Node<K> bases, one for each K in
+        // base order, as the bases would have made them.
+        template <typename... K, typename D>
+        void
+        register_deferred (D& self)
+        {
+          static std::type_info const* const kinds[] = {
+            canonical_kind<K> ()...};
+
+          Traverser<SemanticGraph::Node>* const traversers[] = {
+            static_cast<Node<K>*> (&self)...};
+
+          map_batch (kinds, traversers, sizeof... (K));
+        }
       };
 
       // Typed visit of one edge kind K.
