@@ -166,3 +166,50 @@ TEST (DispatchCache, RegistrationDuringAWalk)
     EXPECT_EQ (Log ({"registrar S", "late I", "registrar T"}), log);
   }
 }
+
+// Dispatchers whose maps hold the same kinds in the same order share what
+// was ranked for them; each still runs its own traversers, and one that
+// goes on registering ranks by all it holds.
+TEST (DispatchCache, DispatchersBuiltAlikeRunTheirOwnTraversers)
+{
+  Graph g;
+  Log log;
+
+  SG::Struct& s (g.node<SG::Struct> ("S"));
+  SG::UnconstrainedInterface& i (g.node<SG::UnconstrainedInterface> ("I"));
+
+  Tag a1 (log, "a1"), b1 (log, "b1"), a2 (log, "a2"), b2 (log, "b2"),
+    a3 (log, "a3"), b3 (log, "b3"), a4 (log, "a4"), b4 (log, "b4"),
+    c4 (log, "c4");
+
+  NodeDispatcher one, two, reversed, longer;
+  one.map (typeid (SG::Type), a1);
+  one.map (typeid (SG::Struct), b1);
+  two.map (typeid (SG::Type), a2);
+  two.map (typeid (SG::Struct), b2);
+  reversed.map (typeid (SG::Struct), b3);
+  reversed.map (typeid (SG::Type), a3);
+  longer.map (typeid (SG::Type), a4);
+
+  one.traverse (s);
+  one.traverse (i);
+  two.traverse (s);
+  two.traverse (i);
+  reversed.traverse (s);
+  reversed.traverse (i);
+
+  // First with one registration, then with the kinds of `one` and a
+  // second traverser under Struct.
+  longer.traverse (s);
+  longer.map (typeid (SG::Struct), b4);
+  longer.traverse (s);
+  longer.map (typeid (SG::Struct), c4);
+  longer.traverse (s);
+  longer.traverse (i);
+
+  EXPECT_EQ (Log ({"b1 S", "a1 I",
+                   "b2 S", "a2 I",
+                   "b3 S", "a3 I",
+                   "a4 S", "b4 S", "b4 S", "c4 S", "a4 I"}),
+             log);
+}

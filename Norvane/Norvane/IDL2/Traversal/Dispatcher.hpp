@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <memory>
 #include <set>
@@ -180,6 +181,18 @@ namespace Norvane
           ++size_;
         }
 
+        // n new last elements, left as they are, when they fit in the
+        // object itself; 0 otherwise, and nothing is added.
+        E*
+        grow_in_place (size_type n)
+        {
+          if (size_ + n > N) return 0;
+
+          E* const p (first_ + size_);
+          size_ += n;
+          return p;
+        }
+
         // A new last element, default-made.
         E&
         grow ()
@@ -264,18 +277,32 @@ namespace Norvane
         typedef std::set<Utility::Introspection::TypeInfo, TypeInfoComparator>
         TypeInfoSet;
 
+      private:
+        struct Lists;
+        struct Sequence;
+
+      public:
+        // Where a batch of registrations made from one place last led: the
+        // same place registers the same kinds after the same ones, time
+        // after time.
+        struct BatchMemo
+        {
+          Sequence const* from = 0;
+          Sequence* to = 0;
+        };
+
       public:
         Dispatcher ()
-            : kinds_seen_ (), last_ (0), depth_ (0), stale_ (false),
-              deferred_ (false)
+            : sequence_ (empty_sequence ()), last_ (0), depth_ (0),
+              stale_ (false), deferred_ (false)
         {
         }
 
         // Registrations are copied; the resolved lists are not, they are
-        // rebuilt on demand.
+        // found again on demand.
         Dispatcher (Dispatcher const& other)
             : traversal_map_ (other.traversal_map_),
-              kinds_seen_ (other.kinds_seen_),
+              sequence_ (other.sequence_),
               last_ (0),
               depth_ (0),
               stale_ (false),
@@ -289,7 +316,7 @@ namespace Norvane
           if (this != &other)
           {
             traversal_map_ = other.traversal_map_;
-            kinds_seen_ = other.kinds_seen_;
+            sequence_ = other.sequence_;
             invalidate ();
           }
 
@@ -329,17 +356,51 @@ namespace Norvane
 
         // Registers ts[i] under the canonical record kinds[i] for each i
         // below n, in order, exactly as n calls of map_canonical would.
-        // Ends a deferral.
+        // Ends a deferral. memo belongs to the caller's place: the kinds
+        // it passes are the same on every call.
         void
         map_batch (std::type_info const* const* kinds,
                    Traverser<T>* const* ts,
-                   std::size_t n)
+                   std::size_t n,
+                   BatchMemo& memo)
         {
           deferred_ = false;
 
-          for (std::size_t i (0); i < n; ++i) append (kinds[i], *ts[i]);
+          if (n == 0) return;
 
-          if (n != 0) invalidate ();
+          Registration* p (traversal_map_.grow_in_place (n));
+
+          if (p != 0)
+          {
+            for (std::size_t i (0); i < n; ++i)
+            {
+              p[i].kind = kinds[i];
+              p[i].traverser = ts[i];
+            }
+          }
+          else
+          {
+            for (std::size_t i (0); i < n; ++i)
+            {
+              Registration& r (traversal_map_.grow ());
+              r.kind = kinds[i];
+              r.traverser = ts[i];
+            }
+          }
+
+          if (memo.from == sequence_)
+          {
+            sequence_ = memo.to;
+          }
+          else
+          {
+            memo.from = sequence_;
+            for (std::size_t i (0); i < n; ++i)
+              sequence_ = extend (sequence_, kinds[i]);
+            memo.to = sequence_;
+          }
+
+          invalidate ();
         }
 
         // The canonical record of K, looked up once.
@@ -364,7 +425,7 @@ namespace Norvane
           if (traversal_map_.empty () && &from != this)
           {
             traversal_map_ = from.traversal_map_;
-            kinds_seen_ = from.kinds_seen_;
+            sequence_ = from.sequence_;
             if (n != 0) invalidate ();
             return;
           }
@@ -455,27 +516,27 @@ namespace Norvane
           {
             typename Resolved::value_type& entry (resolved_.grow ());
             entry.first = &ti;
-            resolve (ti, entry.second);
+            entry.second = &resolution (ti);
           }
 
-          // Everything is read by index, afresh for each call: a walk that
-          // reaches this dispatcher again may resolve more records, and a
-          // trampoline may register more traversers, both of which move
-          // what the vectors hold.
-          std::size_t const upto (resolved_[r].second.upto);
+          // The lists stay where they are, they belong to the sequence;
+          // the registrations are read by index, afresh for each call: a
+          // trampoline may register more traversers, which moves what the
+          // map holds.
+          Lists const& lists (*resolved_[r].second);
+          std::size_t const upto (lists.upto);
 
-          for (std::size_t l (0); l < resolved_[r].second.size (); ++l)
+          for (std::size_t l (0); l < lists.size (); ++l)
           {
-            std::size_t const i (resolved_[r].second[l]);
+            std::size_t const i (lists[l]);
             std::type_info const* const kind (traversal_map_[i].kind);
 
             traversal_map_[i].traverser->trampoline (e);
 
             // After a kind's last traverser, those registered under it
             // since the record was resolved, by a trampoline of this walk.
-            bool const last (l + 1 == resolved_[r].second.size () ||
-                             traversal_map_[resolved_[r].second[l + 1]].kind
-                             != kind);
+            bool const last (l + 1 == lists.size () ||
+                             traversal_map_[lists[l + 1]].kind != kind);
 
             if (last)
             {
@@ -546,11 +607,11 @@ namespace Norvane
         maybe_registered (std::type_info const* kind) const
         {
           std::size_t const b (kind_bit (kind));
-          return ((kinds_seen_[b >> 6] >> (b & 63)) & 1) != 0;
+          return ((sequence_->marks[b >> 6] >> (b & 63)) & 1) != 0;
         }
 
-        // Adds a registration at the end and marks its kind; the caller
-        // invalidates what was ranked.
+        // Adds a registration at the end; the caller invalidates what was
+        // ranked.
         void
         append (std::type_info const* kind, Traverser<T>& t)
         {
@@ -558,8 +619,110 @@ namespace Norvane
           r.kind = kind;
           r.traverser = &t;
 
-          std::size_t const b (kind_bit (kind));
-          kinds_seen_[b >> 6] |= std::uint64_t (1) << (b & 63);
+          sequence_ = extend (sequence_, kind);
+        }
+
+        // The kinds of a traversal map in registration order, shared by
+        // every dispatcher whose map has those kinds in that order. What a
+        // walk runs for a record depends on nothing else, so each sequence
+        // keeps the lists of the records walked with it: passes build the
+        // same dispatchers by the thousand, and each is walked a few times.
+        struct Sequence
+        {
+          std::size_t size;
+
+          // A bit per kind's address, set for every kind of the sequence:
+          // a kind whose bit is clear is not registered.
+          std::array<std::uint64_t, 4> marks;
+
+          // The sequence one kind longer, by that kind; the one taken last
+          // is tried first.
+          std::type_info const* memo_kind;
+          Sequence* memo_next;
+          std::unordered_map<std::type_info const*, Sequence*> next;
+
+          // Record by record, what a walk runs. Few records meet a
+          // sequence; the lists never move once made.
+          std::vector<std::pair<Utility::Introspection::TypeInfo const*,
+                                std::unique_ptr<Lists> > > resolved;
+        };
+
+        // Sequences live as long as the program: dispatchers refer to
+        // them, and their number is that of the distinct ways passes
+        // register traversers.
+        static std::deque<Sequence>&
+        sequences ()
+        {
+          static std::deque<Sequence> all;
+          return all;
+        }
+
+        static Sequence*
+        empty_sequence ()
+        {
+          static Sequence* const empty (make_sequence (0, 0));
+          return empty;
+        }
+
+        static Sequence*
+        make_sequence (Sequence const* prefix, std::type_info const* kind)
+        {
+          sequences ().emplace_back ();
+          Sequence& s (sequences ().back ());
+
+          s.size = prefix == 0 ? 0 : prefix->size + 1;
+          s.marks.fill (0);
+          if (prefix != 0) s.marks = prefix->marks;
+
+          if (kind != 0)
+          {
+            std::size_t const b (kind_bit (kind));
+            s.marks[b >> 6] |= std::uint64_t (1) << (b & 63);
+          }
+
+          s.memo_kind = 0;
+          s.memo_next = 0;
+          return &s;
+        }
+
+        static Sequence*
+        extend (Sequence* s, std::type_info const* kind)
+        {
+          if (s->memo_kind == kind) return s->memo_next;
+
+          typename std::unordered_map<std::type_info const*,
+                                      Sequence*>::iterator
+          i (s->next.find (kind));
+
+          Sequence* n (i != s->next.end () ? i->second : 0);
+
+          if (n == 0)
+          {
+            n = make_sequence (s, kind);
+            s->next.insert (std::make_pair (kind, n));
+          }
+
+          s->memo_kind = kind;
+          s->memo_next = n;
+          return n;
+        }
+
+        // What a walk runs for ti with this dispatcher's kinds.
+        Lists const&
+        resolution (Utility::Introspection::TypeInfo const& ti) const
+        {
+          Sequence& s (*sequence_);
+
+          for (std::size_t i (0); i < s.resolved.size (); ++i)
+          {
+            if (s.resolved[i].first == &ti) return *s.resolved[i].second;
+          }
+
+          std::unique_ptr<Lists> lists (new Lists);
+          resolve (ti, *lists);
+
+          s.resolved.push_back (std::make_pair (&ti, std::move (lists)));
+          return *s.resolved.back ().second;
         }
 
         // The kinds of a record's base graph in the order a walk tries
@@ -764,11 +927,11 @@ namespace Norvane
         // change once elements carry them. A dispatcher meets few records,
         // so a list searched in order serves.
         typedef SmallVector<
-          std::pair<Utility::Introspection::TypeInfo const*, Lists>, 2>
+          std::pair<Utility::Introspection::TypeInfo const*, Lists const*>, 4>
         Resolved;
 
         TraversalMap traversal_map_;
-        std::array<std::uint64_t, 4> kinds_seen_;
+        Sequence* sequence_;
         Resolved resolved_;
         std::size_t last_;
         unsigned long depth_;

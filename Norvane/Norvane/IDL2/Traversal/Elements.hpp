@@ -118,7 +118,9 @@ namespace Norvane
           Traverser<SemanticGraph::Node>* const traversers[] = {
             static_cast<Node<K>*> (&self)...};
 
-          map_batch (kinds, traversers, sizeof... (K));
+          static BatchMemo memo;
+
+          map_batch (kinds, traversers, sizeof... (K), memo);
         }
       };
 
