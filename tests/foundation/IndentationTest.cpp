@@ -179,7 +179,8 @@ TEST (Implanter, PiecesOfAnySizeLayOutAsSingleCharacters)
   std::string text;
   while (text.size () < 20000) text += unit;
 
-  std::size_t const sizes[] = {1, 7, 100, 4095, 4096, 4097, 9000};
+  std::size_t const sizes[] = {1, 2, 3, 5, 7, 9, 16, 17, 100,
+                               4095, 4096, 4097, 9000};
 
   for (std::size_t size : sizes)
   {
@@ -198,6 +199,23 @@ TEST (Implanter, PiecesOfAnySizeLayOutAsSingleCharacters)
       << size;
     EXPECT_EQ (filtered_by_character<Indentation::XML> (text),
                filtered<Indentation::XML> (text)) << size;
+  }
+}
+
+// Pieces are copied by size class; each size copies exactly its
+// characters and touches nothing on either side.
+TEST (Indentation, CopyOfEverySmallSize)
+{
+  std::string const source ("abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGH");
+
+  for (std::size_t n (0); n <= 40; ++n)
+  {
+    std::string target (48, '.');
+    Indentation::Detail::copy (&target[4], source.data (), n);
+
+    EXPECT_EQ (std::string (4, '.') + source.substr (0, n) +
+               std::string (44 - n, '.'),
+               target) << n;
   }
 }
 

@@ -5,6 +5,8 @@
 #include <streambuf>
 #include <string>
 
+#include "CodeGenerationKit/Indentation/Copy.hpp"
+
 #include "Utility/ExH/Compound.hpp"
 #include "Utility/ExH/Logic/DescriptiveException.hpp"
 
@@ -217,7 +219,7 @@ namespace Indentation
     {
       if (n <= this->epptr () - this->pptr ())
       {
-        traits_type::copy (this->pptr (), s, static_cast<std::size_t> (n));
+        Detail::copy (this->pptr (), s, static_cast<std::size_t> (n));
         this->pbump (static_cast<int> (n));
         return n;
       }

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+#include "CodeGenerationKit/Indentation/Copy.hpp"
+
 namespace Indentation
 {
   namespace Detail
@@ -80,7 +82,7 @@ namespace Indentation
       append (char_type const* s, std::size_t n)
       {
         if (capacity_ - tail_ < n) reserve (n);
-        traits_type::copy (data_ + tail_, s, n);
+        Detail::copy (data_ + tail_, s, n);
         tail_ += n;
       }
 
