@@ -224,6 +224,18 @@ namespace Indentation
         return n;
       }
 
+      return put_past_area (s, n);
+    }
+
+  private:
+    // Kept out of xsputn, which runs for every insertion: what it needs
+    // would cost every call.
+#if defined (__GNUC__)
+    __attribute__ ((noinline))
+#endif
+    std::streamsize
+    put_past_area (char_type const* s, std::streamsize n)
+    {
       if (!drain ()) return 0;
 
       if (n < area_size)
@@ -236,7 +248,6 @@ namespace Indentation
       return buffer_.put (s, n);
     }
 
-  private:
     static std::streamsize const area_size = 4096;
 
     Buffer<C>& buffer_;

@@ -125,6 +125,28 @@ namespace Indentation
 
         if (!plain_char (c))
         {
+          // Laid out into the batch with nothing held, a ';' or a quote
+          // right after a run only goes on: no line to indent, no brace
+          // to join, nothing before it to write.
+          if (batching_ && hold_.empty () &&
+              (c == ';' || c == '"' || c == '\''))
+          {
+            batch_.push_back (c);
+
+            if (c == ';')
+            {
+              if (literal_ == code) hold_.push_back ('\n');
+            }
+            else
+            {
+              Literal const quoted (c == '"' ? string_literal : char_literal);
+              literal_ = literal_ == quoted ? code : quoted;
+            }
+
+            ++i;
+            continue;
+          }
+
           if (traits_type::eq_int_type (put_one (c), traits_type::eof ()))
             return i;
 
