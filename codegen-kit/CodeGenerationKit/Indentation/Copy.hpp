@@ -26,13 +26,21 @@ namespace Indentation
     inline void
     copy (C* d, C const* s, std::size_t n)
     {
-      if (sizeof (C) != 1 || n > 16)
+      if (sizeof (C) != 1 || n > 32)
       {
         std::char_traits<C>::copy (d, s, n);
         return;
       }
 
-      if (n >= 8)
+      if (n > 16)
+      {
+        unsigned char a[16], b[16];
+        std::memcpy (a, s, 16);
+        std::memcpy (b, s + n - 16, 16);
+        std::memcpy (d, a, 16);
+        std::memcpy (d + n - 16, b, 16);
+      }
+      else if (n >= 8)
       {
         std::uint64_t a, b;
         std::memcpy (&a, s, 8);

@@ -74,7 +74,17 @@ namespace Indentation
       append_blanks (std::size_t n)
       {
         if (capacity_ - tail_ < n) reserve (n);
-        traits_type::assign (data_ + tail_, n, char_type (' '));
+
+        // An indentation is a few blanks as a rule.
+        static char_type const blanks[32] = {
+          ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+          ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+          ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+          ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+
+        if (n <= 32) Detail::copy (data_ + tail_, blanks, n);
+        else traits_type::assign (data_ + tail_, n, char_type (' '));
+
         tail_ += n;
       }
 

@@ -505,25 +505,25 @@ namespace Norvane
           // record found last is tried first.
           std::size_t r (last_);
 
-          if (r >= resolved_.size () || resolved_[r].first != &ti)
+          if (r >= resolved_.size () || resolved_[r].record != &ti)
           {
             r = 0;
-            while (r < resolved_.size () && resolved_[r].first != &ti) ++r;
+            while (r < resolved_.size () && resolved_[r].record != &ti) ++r;
             last_ = r;
           }
 
           if (r == resolved_.size ())
           {
-            typename Resolved::value_type& entry (resolved_.grow ());
-            entry.first = &ti;
-            entry.second = &resolution (ti);
+            Found& entry (resolved_.grow ());
+            entry.record = &ti;
+            entry.lists = &resolution (ti);
           }
 
           // The lists stay where they are, they belong to the sequence;
           // the registrations are read by index, afresh for each call: a
           // trampoline may register more traversers, which moves what the
           // map holds.
-          Lists const& lists (*resolved_[r].second);
+          Lists const& lists (*resolved_[r].lists);
           std::size_t const upto (lists.upto);
 
           for (std::size_t l (0); l < lists.size (); ++l)
@@ -925,10 +925,15 @@ namespace Norvane
 
         // Keyed by the record's address: records are static and never
         // change once elements carry them. A dispatcher meets few records,
-        // so a list searched in order serves.
-        typedef SmallVector<
-          std::pair<Utility::Introspection::TypeInfo const*, Lists const*>, 4>
-        Resolved;
+        // so a list searched in order serves; its entries are left as they
+        // are until used, as dispatchers are built by the thousand.
+        struct Found
+        {
+          Utility::Introspection::TypeInfo const* record;
+          Lists const* lists;
+        };
+
+        typedef SmallVector<Found, 8> Resolved;
 
         TraversalMap traversal_map_;
         Sequence* sequence_;
