@@ -44,28 +44,18 @@ namespace Indentation
     virtual std::streamsize
     put (char_type const* s, std::streamsize n)
     {
-      return put_each (s, n, [this] (char_type c) { return put (c); });
-    }
-
-    // Pushes out everything still held.
-    virtual void
-    unbuffer () = 0;
-
-  protected:
-    // What put (s, n) does, with put_one (c) for put (c): a stage that
-    // takes runs one character at a time calls its own rule directly.
-    template <typename F>
-    static std::streamsize
-    put_each (char_type const* s, std::streamsize n, F put_one)
-    {
       for (std::streamsize i (0); i < n; ++i)
       {
-        if (traits_type::eq_int_type (put_one (s[i]), traits_type::eof ()))
+        if (traits_type::eq_int_type (put (s[i]), traits_type::eof ()))
           return i;
       }
 
       return n;
     }
+
+    // Pushes out everything still held.
+    virtual void
+    unbuffer () = 0;
   };
 
 

@@ -43,15 +43,32 @@ namespace Indentation
 
     using Buffer<C>::put;
 
-    // As put would one by one, without a call through the interface for
-    // each character.
+    // As put would one by one. A character that no rule looks at is only
+    // held, so the text between two such characters is held in one piece.
     virtual std::streamsize
     put (char_type const* s, std::streamsize n)
     {
-      return this->put_each (s, n, [this] (char_type c)
+      std::streamsize i (0);
+
+      while (i < n)
       {
-        return put_one (c);
-      });
+        std::streamsize j (i);
+        while (j < n && plain (s[j])) ++j;
+
+        if (j != i)
+        {
+          hold_.append (s + i, static_cast<std::size_t> (j - i));
+          i = j;
+          continue;
+        }
+
+        if (traits_type::eq_int_type (put_one (s[i]), traits_type::eof ()))
+          return i;
+
+        ++i;
+      }
+
+      return n;
     }
 
     virtual void
@@ -154,6 +171,20 @@ namespace Indentation
     };
 
   private:
+    // The characters put looks at: line break, '<', '/', '!', '?', '"'
+    // and '>'.
+    static bool
+    plain (char_type c)
+    {
+      switch (c)
+      {
+      case '\n': case '<': case '/': case '!': case '?': case '"': case '>':
+        return false;
+      default:
+        return true;
+      }
+    }
+
     bool
     last_is (char_type c) const
     {
@@ -179,8 +210,11 @@ namespace Indentation
 
       while (!hold_.empty ())
       {
-        std::size_t run (0);
-        while (run < hold_.size () && hold_[run] != '\n') ++run;
+        char_type const* const first (hold_.data ());
+        char_type const* const brk (
+          traits_type::find (first, hold_.size (), char_type ('\n')));
+        std::size_t const run (brk == 0 ? hold_.size ()
+                                        : static_cast<std::size_t> (brk - first));
 
         if (run != 0)
         {
