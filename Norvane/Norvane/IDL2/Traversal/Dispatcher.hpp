@@ -529,12 +529,15 @@ namespace Norvane
           for (std::size_t l (0); l < lists.size (); ++l)
           {
             std::size_t const i (lists[l]);
-            std::type_info const* const kind (traversal_map_[i].kind);
+            Registration const r (traversal_map_[i]);
 
-            traversal_map_[i].traverser->trampoline (e);
+            r.traverser->trampoline (e);
 
             // After a kind's last traverser, those registered under it
             // since the record was resolved, by a trampoline of this walk.
+            if (upto == traversal_map_.size ()) continue;
+
+            std::type_info const* const kind (r.kind);
             bool const last (l + 1 == lists.size () ||
                              traversal_map_[lists[l + 1]].kind != kind);
 
