@@ -72,6 +72,23 @@ namespace Indentation
 #if defined (__GNUC__) && !defined (__clang__)
 #pragma GCC diagnostic pop
 #endif
+
+    // A row of blanks, from which indentations are written or copied a
+    // piece of at most blank_row at a time.
+    std::size_t const blank_row = 32;
+
+    template <typename C>
+    inline C const*
+    blanks ()
+    {
+      static C const row[blank_row] = {
+        ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+        ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+        ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+        ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+
+      return row;
+    }
   }
 }
 

@@ -133,15 +133,8 @@ namespace Indentation
           {
             batch_.push_back (c);
 
-            if (c == ';')
-            {
-              if (literal_ == code) hold_.push_back ('\n');
-            }
-            else
-            {
-              Literal const quoted (c == '"' ? string_literal : char_literal);
-              literal_ = literal_ == quoted ? code : quoted;
-            }
+            if (c != ';') toggle (c == '"' ? string_literal : char_literal);
+            else if (literal_ == code) ensure_new_line ();
 
             ++i;
             continue;
@@ -208,9 +201,7 @@ namespace Indentation
         case '"':
           {
             if (hold_.empty () || hold_.back () != '\\')
-            {
-              literal_ = literal_ == string_literal ? code : string_literal;
-            }
+              toggle (string_literal);
 
             result = plain (c);
             break;
@@ -218,9 +209,7 @@ namespace Indentation
         case '\'':
           {
             if (hold_.empty () || hold_.back () != '\\')
-            {
-              literal_ = literal_ == char_literal ? code : char_literal;
-            }
+              toggle (char_literal);
 
             result = plain (c);
             break;
@@ -442,6 +431,13 @@ namespace Indentation
       return !hold_.empty () && hold_.back () == '\n';
     }
 
+    // An unescaped quote opens its kind of literal, or closes it.
+    void
+    toggle (Literal quoted)
+    {
+      literal_ = literal_ == quoted ? code : quoted;
+    }
+
     void
     ensure_new_line ()
     {
@@ -472,11 +468,9 @@ namespace Indentation
     {
       write ();
 
-      static char_type const blanks[] = {
-        ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
-        ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
-
-      std::streamsize const chunk (sizeof (blanks) / sizeof (blanks[0]));
+      char_type const* const blanks (Detail::blanks<C> ());
+      std::streamsize const chunk (
+        static_cast<std::streamsize> (Detail::blank_row));
 
       for (std::streamsize left (static_cast<std::streamsize> (
              level_ * spaces_));

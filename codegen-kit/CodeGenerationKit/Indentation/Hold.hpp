@@ -76,13 +76,7 @@ namespace Indentation
         if (capacity_ - tail_ < n) reserve (n);
 
         // An indentation is a few blanks as a rule.
-        static char_type const blanks[32] = {
-          ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
-          ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
-          ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
-          ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
-
-        if (n <= 32) Detail::copy (data_ + tail_, blanks, n);
+        if (n <= blank_row) Detail::copy (data_ + tail_, blanks<C> (), n);
         else traits_type::assign (data_ + tail_, n, char_type (' '));
 
         tail_ += n;

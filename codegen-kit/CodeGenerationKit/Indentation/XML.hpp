@@ -204,10 +204,6 @@ namespace Indentation
     void
     write (unsigned long blanks)
     {
-      static char_type const spaces[] = {
-        ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
-        ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
-
       while (!hold_.empty ())
       {
         char_type const* const first (hold_.data ());
@@ -219,7 +215,7 @@ namespace Indentation
         if (run != 0)
         {
           std::streamsize const n (static_cast<std::streamsize> (run));
-          std::streamsize const written (out_.put (hold_.data (), n));
+          std::streamsize const written (out_.put (first, n));
           hold_.drop_front (static_cast<std::size_t> (written));
           if (written < n) throw Full ();
           continue;
@@ -233,9 +229,9 @@ namespace Indentation
 
         for (unsigned long left (blanks); left > 0;)
         {
-          std::streamsize const n (
-            static_cast<std::streamsize> (left < 16 ? left : 16));
-          if (out_.put (spaces, n) < n) throw Full ();
+          std::streamsize const n (static_cast<std::streamsize> (
+            left < Detail::blank_row ? left : Detail::blank_row));
+          if (out_.put (Detail::blanks<C> (), n) < n) throw Full ();
           left -= static_cast<unsigned long> (n);
         }
 

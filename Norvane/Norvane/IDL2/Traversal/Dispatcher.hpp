@@ -368,6 +368,9 @@ namespace Norvane
 
           if (n == 0) return;
 
+          // Type printers register some thirty kinds each, by the hundred
+          // thousand: where the batch fits in place, it is written there
+          // in one plain loop.
           Registration* p (traversal_map_.grow_in_place (n));
 
           if (p != 0)
@@ -528,16 +531,15 @@ namespace Norvane
 
           for (std::size_t l (0); l < lists.size (); ++l)
           {
-            std::size_t const i (lists[l]);
-            Registration const r (traversal_map_[i]);
+            Registration const reg (traversal_map_[lists[l]]);
 
-            r.traverser->trampoline (e);
+            reg.traverser->trampoline (e);
 
             // After a kind's last traverser, those registered under it
             // since the record was resolved, by a trampoline of this walk.
             if (upto == traversal_map_.size ()) continue;
 
-            std::type_info const* const kind (r.kind);
+            std::type_info const* const kind (reg.kind);
             bool const last (l + 1 == lists.size () ||
                              traversal_map_[lists[l + 1]].kind != kind);
 
@@ -595,9 +597,7 @@ namespace Norvane
         }
 
       private:
-        // A bit per kind's address, set for every registered kind: a kind
-        // whose bit is clear is not registered, and most kinds looked up
-        // while traversers are wired are new.
+        // The bit of a kind's address in a sequence's marks.
         static std::size_t
         kind_bit (std::type_info const* kind)
         {
@@ -632,8 +632,6 @@ namespace Norvane
         // same dispatchers by the thousand, and each is walked a few times.
         struct Sequence
         {
-          std::size_t size;
-
           // A bit per kind's address, set for every kind of the sequence:
           // a kind whose bit is clear is not registered.
           std::array<std::uint64_t, 4> marks;
@@ -673,7 +671,6 @@ namespace Norvane
           sequences ().emplace_back ();
           Sequence& s (sequences ().back ());
 
-          s.size = prefix == 0 ? 0 : prefix->size + 1;
           s.marks.fill (0);
           if (prefix != 0) s.marks = prefix->marks;
 
@@ -737,9 +734,6 @@ namespace Norvane
         {
           std::vector<std::type_info const*> kinds;
           std::vector<std::vector<std::size_t> > covers;
-
-          // The same covers as marks, for graphs of at most 64 kinds.
-          std::vector<std::uint64_t> cover_words;
         };
 
         static Ranking const&
@@ -751,20 +745,8 @@ namespace Norvane
 
           static Rankings rankings;
 
-          // Fresh dispatchers rank the same few records over and over.
-          static Utility::Introspection::TypeInfo const* last_record (0);
-          static Ranking const* last_ranking (0);
-
-          if (&ti == last_record) return *last_ranking;
-
           typename Rankings::iterator r (rankings.find (&ti));
-
-          if (r != rankings.end ())
-          {
-            last_record = &ti;
-            last_ranking = &r->second;
-            return r->second;
-          }
+          if (r != rankings.end ()) return r->second;
 
           LevelMap levels;
           unsigned long max (compute_levels (ti, 0, levels));
@@ -802,18 +784,6 @@ namespace Norvane
                  t != tree.end ();
                  ++t)
               covers.push_back (index[canonical (t->id ())]);
-          }
-
-          if (ranked.kinds.size () <= 64)
-          {
-            ranked.cover_words.resize (ranked.kinds.size (), 0);
-
-            for (std::size_t k (0); k < ranked.kinds.size (); ++k)
-            {
-              for (std::size_t c (0); c < ranked.covers[k].size (); ++c)
-                ranked.cover_words[k] |=
-                  std::uint64_t (1) << ranked.covers[k][c];
-            }
           }
 
           return rankings.insert (
@@ -856,14 +826,12 @@ namespace Norvane
 
             if (!found) continue;
 
-            if (in_word)
-            {
-              covered_word |= r.cover_words[k];
-              continue;
-            }
-
             for (std::size_t c (0); c < r.covers[k].size (); ++c)
-              covered[r.covers[k][c]] = true;
+            {
+              std::size_t const m (r.covers[k][c]);
+              if (in_word) covered_word |= std::uint64_t (1) << m;
+              else covered[m] = true;
+            }
           }
         }
 
