@@ -19,6 +19,12 @@
 #                    whose input files (all but cmd, stdin, from and
 #                    expected) are copied into the run first, so that
 #                    variants of one fixture share its input
+#   file-size-limit  optional: the largest file, in bytes, that the run may
+#                    write; a write beyond it fails (SIGXFSZ is ignored)
+#   links            optional: symbolic links to make in the run, one per
+#                    line as "<name> <target>" (a target such as /dev/full
+#                    would read as zeros for ever if it were committed as a
+#                    link, so none is)
 #   expected/files/  optional: files the run must create, exactly
 #   expected/after-banner/
 #                    optional: files the run must create that begin with
@@ -28,7 +34,11 @@
 #                    optional: shell patterns, one per line, of created
 #                    files that this case leaves to other cases (the files
 #                    of generators that it is not about)
-#   A created file listed in none of these fails the case.
+#   expected/removed optional: files of the run's inputs, one per line,
+#                    that the run must remove
+#   A created file listed in none of these fails the case, and so does an
+#   input file that the run changed or removed unless expected/files,
+#   expected/after-banner, expected/unchecked or expected/removed names it.
 set -u
 pendric=$1
 case_dir=$2
@@ -43,10 +53,17 @@ copy_inputs() { # <dir> <skip-run-files>
     [ -e "$f" ] || [ -L "$f" ] || continue
     case $(basename "$f") in
       expected) continue ;;
+      links|file-size-limit) continue ;;
       cmd|stdin|from) [ "$2" = yes ] && continue ;;
     esac
     cp -RP "$f" "$work/run/"
   done
+  if [ -f "$1/links" ]; then
+    while read -r name target || [ -n "$name" ]; do
+      [ -n "$name" ] || continue
+      ln -sfn "$target" "$work/run/$name"
+    done < "$1/links"
+  fi
 }
 
 if [ -f "$case_dir/from" ]; then
@@ -54,9 +71,11 @@ if [ -f "$case_dir/from" ]; then
 fi
 copy_inputs "$case_dir" no
 (cd "$work/run" && find . -type f | sort) > "$work/before"
+(cd "$work/run" && find . -type f -exec md5sum {} + | sort -k 2) \
+  > "$work/before-sums"
 
 stdin=/dev/null
-[ -f "$case_dir/stdin" ] && stdin="$case_dir/stdin"
+[ -f "$case_dir/stdin" ] && stdin=$(cd "$case_dir" && pwd)/stdin
 
 # Read the arguments one per line into the positional parameters.
 set --
@@ -67,8 +86,12 @@ done < "$case_dir/cmd"
 # Run it as plain "pendric", found on PATH, so that texts naming the program
 # do not depend on where it was built.
 pendric_dir=$(cd "$(dirname "$pendric")" && pwd)
-(cd "$work/run" && PATH="$pendric_dir:$PATH" "$(basename "$pendric")" "$@" \
-   < "$stdin" > "$work/stdout" 2> "$work/stderr")
+limit=
+[ -f "$case_dir/file-size-limit" ] &&
+  limit="prlimit --fsize=$(cat "$case_dir/file-size-limit")"
+(trap '' XFSZ
+ cd "$work/run" && PATH="$pendric_dir:$PATH" $limit "$(basename "$pendric")" \
+   "$@" < "$stdin" > "$work/stdout" 2> "$work/stderr")
 status=$?
 
 fail=0
@@ -106,6 +129,31 @@ fi
 
 (cd "$work/run" && find . -type f | sort) > "$work/after"
 comm -13 "$work/before" "$work/after" > "$work/created-all"
+
+# Inputs that the run changed count as created; those it removed must be
+# expected gone.
+: > "$work/removed"
+while read -r sum f; do
+  if [ -f "$work/run/$f" ]; then
+    now=$(md5sum < "$work/run/$f" | cut -d ' ' -f 1)
+    [ "$now" = "$sum" ] || echo "$f" >> "$work/created-all"
+  else
+    echo "$f" >> "$work/removed"
+  fi
+done < "$work/before-sums"
+sort -o "$work/created-all" "$work/created-all"
+: > "$work/wanted-removed"
+if [ -f "$case_dir/expected/removed" ]; then
+  while IFS= read -r f || [ -n "$f" ]; do
+    [ -n "$f" ] && echo "./${f#./}" >> "$work/wanted-removed"
+  done < "$case_dir/expected/removed"
+fi
+sort -o "$work/wanted-removed" "$work/wanted-removed"
+if ! cmp -s "$work/wanted-removed" "$work/removed"; then
+  echo "--- removed inputs differ (expected vs actual):"
+  diff -u "$work/wanted-removed" "$work/removed"
+  fail=1
+fi
 : > "$work/created"
 while IFS= read -r f; do
   skip=no
