@@ -48,14 +48,14 @@ namespace Output
 
 
   // One generated C++ file, as the servant and executor implementation
-  // generators write theirs: named (empty for an unnamed input, which
+  // generators write theirs: named (no name for an unnamed input, which
   // sends the text to standard output, as does a file that cannot be
   // opened), filtered for C++, and written by a CxxEmitter E. False when
   // the file could not be written.
   template <typename E>
   bool
   write_cxx (Files& outputs,
-             std::string const& name,
+             std::optional<std::string> const& name,
              CommandLine const& cl,
              std::string const& export_macro,
              boost::filesystem::path const& input,

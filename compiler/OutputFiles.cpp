@@ -1,6 +1,7 @@
 #include "OutputFiles.hpp"
 
 #include <cctype>
+#include <cstdio>
 #include <iostream>
 
 #include <sys/stat.h>
@@ -25,13 +26,14 @@ namespace Output
              std::string const& default_suffix,
              std::string const& regex_option)
   {
-    std::string suffix (cl.get_value (suffix_option, default_suffix));
+    std::string const rule (
+      "/(\\.(idl|cidl|cdl))?$/" +
+      cl.get_value (suffix_option, default_suffix) + "/");
 
-    std::string expression (
-      cl.get_value (regex_option,
-                    "/(\\.(idl|cidl|cdl))?$/" + suffix + "/"));
-
-    return regex::perl_s (leaf, expression);
+    // Without an input file name there is nothing for a regex to work on.
+    return regex::perl_s (leaf,
+                          leaf.empty () ? rule
+                                        : cl.get_value (regex_option, rule));
   }
 
   std::string
@@ -150,9 +152,19 @@ namespace Output
   // Files
 
   Files::
-  Files (boost::filesystem::path const& input)
+  Files (boost::filesystem::path const& input,
+         std::vector<boost::filesystem::path> const& included)
       : has_input_ (false), failed_ (false)
   {
+    for (std::vector<boost::filesystem::path>::const_iterator i (
+           included.begin ());
+         i != included.end ();
+         ++i)
+    {
+      Id id;
+      if (identify (i->string (), id)) included_.push_back (id);
+    }
+
     if (!input.empty ())
     {
       has_input_ = identify (input.string (), input_);
@@ -193,19 +205,28 @@ namespace Output
 
   File::
   File (Files& run,
-        std::string const& name,
+        std::optional<std::string> const& name,
         std::string const& open_error,
         Fallback fallback)
       : run_ (run),
-        name_ (name),
+        name_ (name ? *name : std::string ()),
         open_error_ (open_error),
         stream_ (0),
+        regular_ (false),
         ok_ (true),
         closed_ (false)
   {
-    if (name_.empty ())
+    if (!name)
     {
       stream_ = &std::cout;
+      return;
+    }
+
+    // An empty name, which a naming regex can give, names no file.
+    if (name_.empty ())
+    {
+      fail (open_error_);
+      if (fallback == standard_output) stream_ = &std::cout;
       return;
     }
 
@@ -222,11 +243,18 @@ namespace Output
         return;
       }
 
-      for (std::vector<Files::Id>::const_iterator i (run_.written_.begin ());
-           i != run_.written_.end ();
-           ++i)
+      for (Files::Id const& included : run_.included_)
       {
-        if (Files::same (id, *i))
+        if (Files::same (id, included))
+        {
+          fail ("output file would replace an included file");
+          return;
+        }
+      }
+
+      for (Files::Id const& written : run_.written_)
+      {
+        if (Files::same (id, written))
         {
           fail ("output file name used twice");
           return;
@@ -250,19 +278,60 @@ namespace Output
 
     if (Files::identify (name_, id)) run_.written_.push_back (id);
 
+    // Only the name itself, not a link's target, is ever removed.
+    struct stat st;
+
+    if (lstat (name_.c_str (), &st) == 0 && S_ISREG (st.st_mode))
+    {
+      regular_ = true;
+      opened_.device = st.st_dev;
+      opened_.inode = st.st_ino;
+    }
+
     stream_ = &file_;
   }
 
   File::
   ~File ()
   {
-    if (!closed_ && file_.is_open ()) file_.close ();
+    if (!closed_) remove_incomplete ();
   }
 
   void File::
   fail (std::string const& what)
   {
     std::cerr << name_ << ": error: " << what << std::endl;
+    ok_ = false;
+    run_.failed_ = true;
+  }
+
+  void File::
+  remove_incomplete ()
+  {
+    if (file_.is_open ()) file_.close ();
+
+    if (!regular_) return;
+    regular_ = false;
+
+    struct stat st;
+
+    if (lstat (name_.c_str (), &st) == 0 && S_ISREG (st.st_mode) &&
+        st.st_dev == opened_.device && st.st_ino == opened_.inode)
+    {
+      std::remove (name_.c_str ());
+    }
+  }
+
+  void File::
+  discard ()
+  {
+    if (closed_) return;
+    closed_ = true;
+
+    if (stream_ == &std::cout) std::cout.flush ();
+
+    remove_incomplete ();
+    stream_ = 0;
     ok_ = false;
     run_.failed_ = true;
   }
@@ -281,7 +350,11 @@ namespace Output
       file_.close ();
       if (file_.fail ()) written = false;
 
-      if (!written) fail (open_error_);
+      if (!written)
+      {
+        fail (open_error_);
+        remove_incomplete ();
+      }
     }
     else if (stream_ == &std::cout)
     {

@@ -2,6 +2,7 @@
 #define PENDRIC_OUTPUT_FILES_HPP
 
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -24,7 +25,9 @@ namespace Output
   // option gives, or, without it, a trailing .idl, .cidl or .cdl of the
   // leaf replaced by the suffix option's value (the default suffix when it
   // is absent or empty), the suffix appended when there is no such ending.
-  // A malformed regex raises the regex library's exception.
+  // A malformed regex raises the regex library's exception. An empty leaf
+  // (standard input) follows the suffix rule alone, which gives the
+  // suffix: the regex option is then neither compiled nor applied.
   std::string
   file_name (CommandLine const& cl,
              std::string const& leaf,
@@ -73,15 +76,18 @@ namespace Output
                  std::string const& default_suffix);
 
 
-  // One per run: every file opened so far, by identity rather than by
-  // spelling, and whether any output failed.
+  // One per run: the files the run read and every file opened so far, by
+  // identity rather than by spelling, and whether any output failed.
   class Files
   {
   public:
     // input: the input file's path, empty for standard input (which counts
-    // as the input when it is a regular file).
+    // as the input when it is a regular file); included: the files that
+    // the input included, as found.
     explicit
-    Files (boost::filesystem::path const& input);
+    Files (boost::filesystem::path const& input,
+           std::vector<boost::filesystem::path> const& included =
+             std::vector<boost::filesystem::path> ());
 
     // Whether any output of the run failed; the run then exits with 1.
     bool
@@ -107,6 +113,7 @@ namespace Output
 
     bool has_input_;
     Id input_;
+    std::vector<Id> included_;
     std::vector<Id> written_;
     bool failed_;
   };
@@ -114,15 +121,19 @@ namespace Output
 
   // The stream of one generated file.
   //
-  // An empty name means the input has no file name: the text goes to
-  // standard output. Otherwise the name is a path relative to the current
-  // directory; a name element that fails the portable-name rule raises the
-  // path library's filesystem_error. A name that is the input file or a
-  // file opened earlier in the run is refused and reported; such a text
-  // goes nowhere. A file that cannot be opened is reported as
-  // "<name>: error: " and open_error; its text then goes to standard output
-  // when the fallback says so, else nowhere. Every one of these fails the
-  // run.
+  // A named file is a path relative to the current directory; a name
+  // element that fails the portable-name rule raises the path library's
+  // filesystem_error. A name that is the input file, a file it included or
+  // a file opened earlier in the run is refused and reported; such a text
+  // goes nowhere. A file that cannot be opened, an empty name included, is
+  // reported as "<name>: error: " and open_error; its text then goes to
+  // standard output when the fallback says so, else nowhere. Every one of
+  // these fails the run.
+  //
+  // A file left incomplete (its writer stopped, or a write failed) is
+  // removed when it is a regular file that this run created or
+  // truncated, so that no cut-off output stays behind newer than its
+  // input.
   class File
   {
   public:
@@ -132,13 +143,15 @@ namespace Output
       standard_output
     };
 
+    // Without a name (the input has no file name) the text goes to
+    // standard output.
     File (Files& run,
-          std::string const& name,
+          std::optional<std::string> const& name,
           std::string const& open_error,
           Fallback fallback);
 
-    // Closes without a report if close was not called (an exception is on
-    // its way).
+    // Discards the file without a report if close was not called: an
+    // exception is on its way, and what was written is incomplete.
     ~File ();
 
     // Where the text goes; 0 when it goes nowhere.
@@ -155,12 +168,23 @@ namespace Output
     bool
     close ();
 
+    // Gives up a file whose text cannot be completed; the caller reports
+    // why. The file, when this run created or truncated it, is removed.
+    // The run fails.
+    void
+    discard ();
+
   private:
     File (File const&);
     File& operator= (File const&);
 
     void
     fail (std::string const& what);
+
+    // Closes the file and removes it if it is still the regular file
+    // opened.
+    void
+    remove_incomplete ();
 
   private:
     Files& run_;
@@ -171,6 +195,9 @@ namespace Output
     std::unique_ptr<char[]> buffer_;
     boost::filesystem::ofstream file_;
     std::ostream* stream_;
+    // The regular file opened, which an incomplete text removes.
+    bool regular_;
+    Files::Id opened_;
     bool ok_;
     bool closed_;
   };

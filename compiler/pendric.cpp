@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <memory>
 #include <iostream>
 #include <string>
 #include <typeinfo>
@@ -25,6 +26,7 @@
 #include "Norvane/CIDL/LexicalAnalyzer.hpp"
 #include "Norvane/CIDL/Parser.hpp"
 #include "Norvane/CIDL/SemanticAction/Impl/Factory.hpp"
+#include "Norvane/IDL3/SemanticAction/Impl/Include.hpp"
 
 #include "DescriptorGenerator.hpp"
 #include "ErrorDetector.hpp"
@@ -264,6 +266,12 @@ namespace
                  cl.get_value ("trace-semantic-actions", false));
     context.set ("include-search-paths", include_search_paths (cl));
 
+    // The files the includes read, which no output may replace.
+    Norvane::IDL3::SemanticAction::Impl::IncludedFiles included (
+      std::make_shared<std::vector<boost::filesystem::path> > ());
+    context.set (Norvane::IDL3::SemanticAction::Impl::included_files_key,
+                 included);
+
     // Lets the parser tell whether anything at all was reported so far.
     context.set (Norvane::IDL2::Parsing::output_probe_key,
                  Norvane::IDL2::Parsing::OutputProbe (
@@ -281,7 +289,7 @@ namespace
 
     // A generator that could not write a file has said so; the others
     // still write theirs, and the run fails at the end.
-    Output::Files outputs (file_path);
+    Output::Files outputs (file_path, *included);
 
     bool written (lem_generator.generate (cl, tu, file_path, outputs));
 

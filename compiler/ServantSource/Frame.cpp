@@ -1,7 +1,5 @@
 #include "ServantSourceGenerator.hpp"
 
-#include "CodeGenerationKit/Regex.hpp"
-
 #include "Norvane/IDL2/SemanticGraph/Module.hpp"
 #include "Norvane/IDL2/Traversal/Module.hpp"
 #include "Norvane/IDL2/Traversal/Translation.hpp"
@@ -60,13 +58,7 @@ pre (Norvane::IDL2::SemanticGraph::TranslationUnit&)
 
   // The header as it was named; standard input has no header file, and
   // its name follows the suffix alone.
-  std::string leaf (Output::leaf (file_));
-
-  include (os, leaf.empty ()
-           ? regex::perl_s (leaf, "/(\\.(idl|cidl|cdl))?$/" +
-                            cl_.get_value ("svnt-hdr-file-suffix", "_svnt.h") +
-                            "/")
-           : Output::servant_header_file (cl_, leaf));
+  include (os, Output::servant_header_file (cl_, Output::leaf (file_)));
   os << '\n';
 
   include (os, "Cookies.h");

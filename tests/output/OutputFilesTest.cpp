@@ -68,6 +68,11 @@ namespace
        "Hello1.idl", "Hello_svnt.h", "Hello_exec.cpp"},
       // Standard input: the rule applied to nothing.
       {"", {}, "E.idl", "_svnt.h", "_exec.cpp"},
+      // ... and only the suffix rule: a regex, valid or not, is not used.
+      {"",
+       {{"lem-file-regex", "/^/q/"}, {"svnt-hdr-file-regex", "/(/x/"},
+        {"exec-src-file-suffix", ".cc"}, {"exec-src-file-regex", "/$/.cxx/"}},
+       "E.idl", "_svnt.h", ".cc"},
     };
 
     for (NameCase const& c : cases)
@@ -169,30 +174,124 @@ namespace
     EXPECT_FALSE (run.failed ());
   }
 
-  TEST_F (OutputFile, RefusesTheInputUnderAnyName)
+  TEST_F (OutputFile, RefusesTheFilesTheRunReadUnderAnyName)
   {
     std::ofstream (path ("in.cidl").c_str ()) << "module M {};\n";
+    std::ofstream (path ("inc.idl").c_str ()) << "interface I {};\n";
     ASSERT_EQ (0, link (path ("in.cidl").c_str (), path ("hard").c_str ()));
     ASSERT_EQ (0, symlink (path ("in.cidl").c_str (), path ("soft").c_str ()));
+    ASSERT_EQ (0, link (path ("inc.idl").c_str (), path ("ihard").c_str ()));
+    ASSERT_EQ (0,
+               symlink (path ("inc.idl").c_str (), path ("isoft").c_str ()));
 
-    for (char const* name : {"in.cidl", "hard", "soft"})
+    std::string const input (": error: output file would replace the input "
+                             "file\n");
+    std::string const included (": error: output file would replace an "
+                                "included file\n");
+
+    struct
     {
-      Output::Files run (path ("in.cidl"));
+      char const* name;
+      std::string const& message;
+    }
+    const cases[] =
+    {
+      {"in.cidl", input}, {"hard", input}, {"soft", input},
+      {"inc.idl", included}, {"ihard", included}, {"isoft", included},
+    };
+
+    for (auto const& c : cases)
+    {
+      Output::Files run (path ("in.cidl"),
+                         {boost::filesystem::path (path ("inc.idl"))});
       CaptureStream err (std::cerr);
 
-      Output::File f (run, path (name), "unable to open in write mode",
+      Output::File f (run, path (c.name), "unable to open in write mode",
                       Output::File::standard_output);
 
       // Refused: nothing goes to standard output either.
-      EXPECT_EQ (nullptr, f.stream ()) << name;
+      EXPECT_EQ (nullptr, f.stream ()) << c.name;
       EXPECT_FALSE (f.close ());
       EXPECT_TRUE (run.failed ());
-      EXPECT_EQ (path (name) +
-                 ": error: output file would replace the input file\n",
-                 err.text ());
+      EXPECT_EQ (path (c.name) + c.message, err.text ());
     }
 
     EXPECT_EQ ("module M {};\n", read (path ("in.cidl")));
+    EXPECT_EQ ("interface I {};\n", read (path ("inc.idl")));
+  }
+
+  TEST_F (OutputFile, AnEmptyNameFailsToOpen)
+  {
+    Output::Files run ((boost::filesystem::path ()));
+    CaptureStream err (std::cerr);
+
+    Output::File nowhere (run, std::string (), "unable to open in write mode",
+                          Output::File::nowhere);
+    EXPECT_EQ (nullptr, nowhere.stream ());
+    EXPECT_FALSE (nowhere.close ());
+
+    Output::File out (run, std::string (), "unable to open file in write mode",
+                      Output::File::standard_output);
+    EXPECT_EQ (&std::cout, out.stream ());
+    EXPECT_FALSE (out.close ());
+
+    EXPECT_EQ (": error: unable to open in write mode\n"
+               ": error: unable to open file in write mode\n",
+               err.text ());
+    EXPECT_TRUE (run.failed ());
+  }
+
+  TEST_F (OutputFile, AnIncompleteFileIsRemovedWhenItIsTheRunsOwn)
+  {
+    std::ofstream (path ("old.h").c_str ()) << "a complete file\n";
+    std::ofstream (path ("target.h").c_str ()) << "target\n";
+    ASSERT_EQ (0,
+               symlink (path ("target.h").c_str (), path ("link.h").c_str ()));
+
+    Output::Files run ((boost::filesystem::path ()));
+    CaptureStream err (std::cerr);
+
+    // Created, then truncated: both removed, by discard and when an
+    // exception leaves before close.
+    {
+      Output::File f (run, path ("new.h"), "e", Output::File::nowhere);
+      *f.stream () << "cut";
+      f.discard ();
+      EXPECT_FALSE (f.close ());
+    }
+    try
+    {
+      Output::File f (run, path ("old.h"), "e", Output::File::nowhere);
+      *f.stream () << "cut";
+      throw 1;
+    }
+    catch (int)
+    {
+    }
+
+    // Through a link: the link is not the file opened, so both stay.
+    {
+      Output::File f (run, path ("link.h"), "e", Output::File::nowhere);
+      *f.stream () << "cut";
+      f.discard ();
+    }
+
+    EXPECT_FALSE (boost::filesystem::exists (path ("new.h")));
+    EXPECT_FALSE (boost::filesystem::exists (path ("old.h")));
+    EXPECT_TRUE (boost::filesystem::is_symlink (path ("link.h")));
+    EXPECT_EQ ("cut", read (path ("target.h")));
+    EXPECT_EQ ("", err.text ());
+    EXPECT_TRUE (run.failed ());
+
+    // A file completed before stays.
+    Output::Files other ((boost::filesystem::path ()));
+    {
+      Output::File f (other, path ("done.h"), "e", Output::File::nowhere);
+      *f.stream () << "done";
+      EXPECT_TRUE (f.close ());
+    }
+    EXPECT_EQ ("done", read (path ("done.h")));
+    EXPECT_FALSE (other.failed ());
   }
 
   TEST_F (OutputFile, RefusesAFileWrittenEarlierInTheRun)
@@ -293,13 +392,13 @@ namespace
 
     bool first, second;
     {
-      Output::File f (run, "", "unable to open in write mode",
+      Output::File f (run, std::nullopt, "unable to open in write mode",
                       Output::File::nowhere);
       *f.stream () << "text";
       first = f.close ();
     }
     {
-      Output::File f (run, "", "unable to open in write mode",
+      Output::File f (run, std::nullopt, "unable to open in write mode",
                       Output::File::nowhere);
       *f.stream () << "more";
       second = f.close ();

@@ -252,6 +252,10 @@ namespace Norvane
             return;
           }
 
+          if (compile_context.count (included_files_key))
+            compile_context.get<IncludedFiles> (included_files_key)
+              ->push_back (candidate);
+
           // The included file's own region, below the including one.
           TranslationUnit& tu (ctx.translation_unit);
 

@@ -1,6 +1,7 @@
 #ifndef NORVANE_IDL3_SEMANTIC_ACTION_IMPL_INCLUDE_HPP
 #define NORVANE_IDL3_SEMANTIC_ACTION_IMPL_INCLUDE_HPP
 
+#include <memory>
 #include <set>
 #include <stack>
 #include <vector>
@@ -40,6 +41,15 @@ namespace Norvane
                       boost::filesystem::path const& b) const;
         };
 
+        // The files that the includes of one compilation read, as found:
+        // the back end must not write over any of them. Shared, so that
+        // every copy of the compile context adds to the same list.
+        typedef std::shared_ptr<std::vector<boost::filesystem::path> >
+        IncludedFiles;
+
+        // The compile-context key of the IncludedFiles list; optional.
+        char const* const included_files_key = "included-files";
+
         // Finds the file an include directive names (quoted form: beside
         // the including file first, then the include directories;
         // bracketed form: the include directories only) and compiles it on
@@ -51,7 +61,8 @@ namespace Norvane
         // The compile context must hold "file-path" when the action is
         // built and "include-search-paths" when a directive is met; while
         // an included file is parsed, "file-path" holds its name as
-        // written.
+        // written. Each file opened is added to the IncludedFiles list
+        // under included_files_key, when the context holds one.
         class Include : public IDL2::SemanticAction::Include,
                         public IDL2::SemanticAction::Impl::Base
         {

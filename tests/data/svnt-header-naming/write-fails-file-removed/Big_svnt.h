@@ -1,0 +1,1 @@
+A header from an earlier run.
