@@ -1,5 +1,6 @@
 #include "DescriptorGenerator.hpp"
 
+#include <iostream>
 #include <ostream>
 #include <set>
 #include <string>
@@ -47,39 +48,123 @@ namespace
     return n.str ();
   }
 
+  // A character of descriptor text that XML 1.0 cannot carry in any form:
+  // the descriptor cannot be written.
+  struct Unrepresentable
+  {
+    unsigned long code;
+    std::string owner;
+  };
+
+  // The length of the UTF-8 sequence that begins at t[i] (a byte of 0x80
+  // or above) and its code point; 0 when no valid sequence begins there.
+  std::string::size_type
+  utf8_sequence (std::string const& t,
+                 std::string::size_type i,
+                 unsigned long& code)
+  {
+    unsigned char const lead (static_cast<unsigned char> (t[i]));
+
+    std::string::size_type n;
+    unsigned long min;
+
+    if (lead >= 0xC2 && lead <= 0xDF) n = 2, min = 0x80, code = lead & 0x1F;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+      n = 3, min = 0x800, code = lead & 0x0F;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+      n = 4, min = 0x10000, code = lead & 0x07;
+    else return 0;
+
+    if (t.size () - i < n) return 0;
+
+    for (std::string::size_type k (1); k < n; ++k)
+    {
+      unsigned char const c (static_cast<unsigned char> (t[i + k]));
+      if ((c & 0xC0) != 0x80) return 0;
+      code = (code << 6) | (c & 0x3F);
+    }
+
+    // Overlong forms, surrogates and what lies beyond the last plane are
+    // not UTF-8.
+    if (code < min || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
+      return 0;
+
+    return n;
+  }
+
   // Text from the input as an attribute value or character data: a typeid
-  // may hold anything, and the document must stay well-formed.
+  // may hold anything, and the document must stay well-formed and keep
+  // the text. What is valid UTF-8 (the document's encoding) goes as it
+  // is; any other byte is taken as the Latin-1 character it names, IDL's
+  // own character set, and written as a reference, as are tab and line
+  // ends, which the indentation would otherwise change. Any other control
+  // character raises Unrepresentable.
   struct Escaped
   {
     explicit
-    Escaped (std::string const& text)
-        : text_ (text)
+    Escaped (std::string const& text, SG::Nameable* owner = 0)
+        : text_ (text), owner_ (owner)
     {
     }
 
     friend std::ostream&
     operator<< (std::ostream& os, Escaped const& e)
     {
-      // The text between the characters that need an entity goes out
+      // The text between the characters that need a reference goes out
       // whole.
       std::string const& t (e.text_);
       std::string::size_type from (0);
 
       for (std::string::size_type i (0); i < t.size (); ++i)
       {
+        unsigned char const c (static_cast<unsigned char> (t[i]));
         char const* entity (0);
+        unsigned long reference (0);
 
-        switch (t[i])
+        switch (c)
         {
         case '&': entity = "&amp;"; break;
         case '<': entity = "&lt;"; break;
         case '>': entity = "&gt;"; break;
         case '"': entity = "&quot;"; break;
-        default: continue;
+        case '\t':
+        case '\n':
+        case '\r': reference = c; break;
+        default:
+          {
+            if (c >= 0x20 && c < 0x80) continue;
+
+            if (c < 0x20) e.refuse (c);
+
+            unsigned long code;
+            std::string::size_type const n (utf8_sequence (t, i, code));
+
+            if (n != 0)
+            {
+              if (code == 0xFFFE || code == 0xFFFF) e.refuse (code);
+              i += n - 1;
+              continue;
+            }
+
+            reference = c;
+          }
         }
 
         os.write (t.data () + from, static_cast<std::streamsize> (i - from));
-        os << entity;
+
+        if (entity != 0) os << entity;
+        else
+        {
+          static char const digits[] = "0123456789ABCDEF";
+          char ref[] = "&#x00;";
+          ref[3] = digits[reference >> 4];
+          ref[4] = digits[reference & 0xF];
+
+          // A single digit for what is below 0x10.
+          if (reference < 0x10) os << "&#x" << ref[4] << ";";
+          else os.write (ref, 6);
+        }
+
         from = i + 1;
       }
 
@@ -90,8 +175,33 @@ namespace
     }
 
   private:
+    [[noreturn]] void
+    refuse (unsigned long code) const
+    {
+      throw Unrepresentable {
+        code, owner_ != 0 ? owner_->scoped_name ().str () : std::string ()};
+    }
+
+  private:
     std::string const& text_;
+    SG::Nameable* owner_;
   };
+
+  // A code point as four or more upper-case hexadecimal digits.
+  std::string
+  hex4 (unsigned long code)
+  {
+    static char const digits[] = "0123456789ABCDEF";
+    std::string r;
+
+    for (int shift (20); shift >= 0; shift -= 4)
+    {
+      unsigned long const d ((code >> shift) & 0xF);
+      if (d != 0 || !r.empty () || shift < 16) r += digits[d];
+    }
+
+    return r;
+  }
 
   std::string
   repo_id (SG::Nameable& n)
@@ -134,7 +244,8 @@ namespace
     traverse (N& n)
     {
       std::string const id (repo_id (n));
-      os << "<" << tag_ << " repid=\"" << Escaped (id) << "\"/>" << '\n';
+      os << "<" << tag_ << " repid=\"" << Escaped (id, &n) << "\"/>"
+         << '\n';
     }
 
   private:
@@ -150,7 +261,7 @@ namespace
 
     os << "<" << tag << '\n'
        << "name=\"" << Escaped (simple_name (n)) << "\"" << '\n'
-       << "repid=\"" << Escaped (id) << "\">" << '\n';
+       << "repid=\"" << Escaped (id, &n) << "\">" << '\n';
   }
 
 
@@ -197,8 +308,21 @@ namespace
       // starts at level zero, and nothing of it is held back for the next.
       if (std::ostream* os = file.stream ())
       {
-        Indentation::Implanter<Indentation::XML, char> filter (*os);
-        document (*os, c);
+        try
+        {
+          Indentation::Implanter<Indentation::XML, char> filter (*os);
+          document (*os, c);
+        }
+        catch (Unrepresentable const& u)
+        {
+          file.discard ();
+          written_ = false;
+
+          std::cerr << file_name << ": error: repository id of " << u.owner
+                    << " holds character U+" << hex4 (u.code)
+                    << ", which XML cannot carry" << std::endl;
+          return;
+        }
       }
 
       if (!file.close ()) written_ = false;
@@ -410,7 +534,7 @@ namespace
           traverse (SG::Type& t)
           {
             std::string const id (repo_id (t));
-            os << "\"" << Escaped (id) << "\"";
+            os << "\"" << Escaped (id, &t) << "\"";
           }
         };
 
