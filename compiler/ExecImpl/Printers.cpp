@@ -39,13 +39,4 @@ namespace ExecImpl
   {
     os << t.scoped_name ().scope_name ();
   }
-
-  void InterfaceEmitter::
-  traverse (SG::UnconstrainedInterface& i)
-  {
-    if (!entered_.insert (&i).second) return;
-
-    Norvane::IDL2::Traversal::InterfaceTemplate<
-      SG::UnconstrainedInterface>::traverse (i);
-  }
 }

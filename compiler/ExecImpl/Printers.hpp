@@ -120,18 +120,28 @@ namespace ExecImpl
   };
 
 
-  // Walks each unconstrained interface that reaches it once, its bases
-  // first, with the edge traversers given to it; writes nothing itself.
+  // Walks each interface of kind I that reaches it once, its bases first,
+  // with the edge traversers given to it; writes nothing itself. An
+  // interface of another kind finds no traverser here, and its bases are
+  // passed over with it.
+  //
+  // A component's or home's executor interface inherits its supported
+  // interfaces of every kind, so their walk is over Interface; a facet's
+  // over UnconstrainedInterface.
+  template <typename I>
   struct InterfaceEmitter
-    : Norvane::IDL2::Traversal::InterfaceTemplate<
-        Norvane::IDL2::SemanticGraph::UnconstrainedInterface>
+    : Norvane::IDL2::Traversal::InterfaceTemplate<I>
   {
     virtual void
-    traverse (Norvane::IDL2::SemanticGraph::UnconstrainedInterface& i);
+    traverse (I& i)
+    {
+      if (!entered_.insert (&i).second) return;
+
+      Norvane::IDL2::Traversal::InterfaceTemplate<I>::traverse (i);
+    }
 
   private:
-    std::set<Norvane::IDL2::SemanticGraph::UnconstrainedInterface const*>
-    entered_;
+    std::set<I const*> entered_;
   };
 
 

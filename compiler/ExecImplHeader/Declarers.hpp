@@ -279,8 +279,10 @@ namespace ExecImplHeader
     TR::Belongs return_belongs_;
   };
 
-  // An interface walker with the attribute and operation declarers behind
-  // its Defines edges and itself behind its Inherits edges.
+  // An interface walker over interfaces of kind I with the attribute and
+  // operation declarers behind its Defines edges and itself behind its
+  // Inherits edges.
+  template <typename I>
   struct MemberDeclarers
   {
     MemberDeclarers (Context& c)
@@ -299,7 +301,7 @@ namespace ExecImplHeader
       interface.edge_traverser (inherits);
     }
 
-    InterfaceEmitter interface;
+    InterfaceEmitter<I> interface;
     AttributeEmitter attribute;
     ReadOnlyAttributeEmitter read_only_attribute;
     OperationEmitter operation;

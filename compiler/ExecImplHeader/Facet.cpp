@@ -36,7 +36,7 @@ namespace ExecImplHeader
     os << "// Operations from " << i.scoped_name () << "\n"
           "\n";
 
-    MemberDeclarers members (ctx);
+    MemberDeclarers<SG::UnconstrainedInterface> members (ctx);
 
     inherits (i, members.inherits);
     names (i, members.defines);

@@ -38,7 +38,8 @@ namespace ExecImplSource
     os << "// Operations from " << i.scoped_name () << "\n"
           "\n";
 
-    MemberStubs<SG::UnconstrainedInterface> members (ctx, i);
+    MemberStubs<SG::UnconstrainedInterface, SG::UnconstrainedInterface>
+      members (ctx, i);
 
     inherits (i, members.inherits);
     names (i, members.defines);

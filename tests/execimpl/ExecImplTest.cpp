@@ -1,5 +1,6 @@
 // The executor skeletons' stub texts as the emitters write them, before
-// any layout, and what an empty export macro leaves in the class heads.
+// any layout, which interfaces their walks reach, and what an empty export
+// macro leaves in the class heads.
 
 #include <sstream>
 #include <string>
@@ -55,10 +56,11 @@ namespace
 
   struct Compiled
   {
-    Compiled ()
+    explicit
+    Compiled (char const* text = declarations)
         : ctx (os, "X_Export")
     {
-      fe.compile (declarations);
+      fe.compile (text);
       EXPECT_EQ ("", fe.errors);
       SizeTypeCalculator ().calculate (fe.unit ());
     }
@@ -152,7 +154,7 @@ namespace
       SG3::Component& component (g.node<SG3::Component> ("::M::C"));
 
       // One dispatcher with every stub emitter, as behind a Defines edge.
-      MemberStubs<SG3::Component> members (g.ctx, component);
+      MemberStubs<SG3::Component, SG::Interface> members (g.ctx, component);
       ExecPortsEmitter ports (g.ctx, component);
 
       TR::NodeDispatcherBase d;
@@ -165,6 +167,91 @@ namespace
 
       EXPECT_EQ (c.text, g.os.str ()) << c.node;
     }
+  }
+
+  // The names of the members declared or defined in text between the
+  // first from after the first at and the next to: the lines that end in
+  // " (", less any qualification.
+  std::string
+  member_names (std::string const& text, char const* at, char const* from,
+                char const* to)
+  {
+    std::string::size_type b (text.find (from, text.find (at)));
+    if (b == std::string::npos) return "no " + std::string (from);
+    std::string::size_type e (text.find (to, b));
+
+    std::istringstream is (text.substr (b, e - b));
+    std::string names;
+    for (std::string line; std::getline (is, line);)
+    {
+      if (line.size () < 2 || line.compare (line.size () - 2, 2, " (") != 0)
+        continue;
+
+      std::string::size_type q (line.rfind ("::"));
+      std::string::size_type n (q == std::string::npos ? 0 : q + 2);
+      names += (names.empty () ? "" : " ") +
+               line.substr (n, line.size () - 2 - n);
+    }
+    return names;
+  }
+
+  // A component's or home's supported interfaces bring their members
+  // whatever their kind, bases first, each interface once where first
+  // reached; a facet's walk takes unconstrained interfaces only.
+  TEST (ExecImplWalks, SupportedInterfacesOfEveryKindFacetBasesUnconstrained)
+  {
+    Compiled g (
+      "module W\n"
+      "{\n"
+      "  abstract interface A { void a (); };\n"
+      "  abstract interface B : A { void b (); };\n"
+      "  interface U : A { void u (); };\n"
+      "  local interface L : U, B { void l (); };\n"
+      "  interface F : A { void f (); };\n"
+      "  component P supports B { provides F facet; };\n"
+      "  component C : P supports L, U {};\n"
+      "  home H supports L, A manages C {};\n"
+      "  composition session CI\n"
+      "  {\n"
+      "    home executor HE { implements H; manages CE; };\n"
+      "  };\n"
+      "};\n");
+    ASSERT_EQ ("", g.fe.errors);
+
+    CommandLine cl;
+
+    std::ostringstream header;
+    ExecImplHeaderEmitter (header, cl, "X_Export", "w.cidl")
+      .generate (g.fe.unit ());
+
+    std::ostringstream source;
+    ExecImplSourceEmitter (source, cl, "X_Export", "w.cidl")
+      .generate (g.fe.unit ());
+
+    std::string const h (header.str ()), s (source.str ());
+    char const* const supported ("// Supported or inherited operations.");
+
+    struct Case
+    {
+      std::string const* text;
+      char const* at;
+      char const* from;
+      char const* to;
+      char const* names;
+    };
+
+    Case const cases[] =
+    {
+      {&h, "C_exec_i\n", supported, "// Attribute", "a b u l"},
+      {&s, "Class:   C_exec_i", supported, "// Attribute", "a b u l"},
+      {&h, "H_exec_i\n", supported, "// Home", "a u b l"},
+      {&s, "Class:   H_exec_i", supported, "// Home", "a u b l"},
+      {&h, "F_exec_i\n", "// Operations", "};", "f"},
+      {&s, "Class:   F_exec_i", "// Operations", "//===", "f"}
+    };
+
+    for (Case const& c : cases)
+      EXPECT_EQ (c.names, member_names (*c.text, c.at, c.from, c.to)) << c.at;
   }
 
   // Without a file name and without the option, the export macro is

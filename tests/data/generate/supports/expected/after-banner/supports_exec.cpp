@@ -56,6 +56,23 @@ namespace Lab
       return 0;
     }
 
+    void
+    Sensor_exec_i::calibrate (
+    KESTO_ENV_SINGLE_ARG_DECL_NOT_USED)
+    KESTO_THROW_SPEC ((CORBA::SystemException))
+    {
+      // Your code here.
+    }
+
+    void
+    Sensor_exec_i::tune (
+    ::CORBA::Short /* step */
+    KESTO_ENV_ARG_DECL_NOT_USED)
+    KESTO_THROW_SPEC ((CORBA::SystemException))
+    {
+      // Your code here.
+    }
+
     // Attribute operations.
 
     ::CORBA::Boolean

@@ -48,6 +48,17 @@ namespace Lab
       KESTO_ENV_ARG_DECL_WITH_DEFAULTS)
       KESTO_THROW_SPEC ((CORBA::SystemException));
 
+      virtual void
+      calibrate (
+      KESTO_ENV_SINGLE_ARG_DECL_WITH_DEFAULTS)
+      KESTO_THROW_SPEC ((CORBA::SystemException));
+
+      virtual void
+      tune (
+      ::CORBA::Short step
+      KESTO_ENV_ARG_DECL_WITH_DEFAULTS)
+      KESTO_THROW_SPEC ((CORBA::SystemException));
+
       // Attribute operations.
 
       virtual ::CORBA::Boolean
