@@ -124,7 +124,9 @@ namespace ServantSource
   // and apostrophes escaped, control characters in octal, and a '?' after
   // a '?' escaped so that no trigraph forms. A backslash is written in
   // octal too, so that none stands before the literal's closing quote,
-  // where the indentation filter would take that quote for an escaped one.
+  // where the indentation filter would take that quote for an escaped one;
+  // so are braces, which the filter lays out on lines of their own even
+  // inside a literal.
   std::string
   cxx_string_text (std::string const& s);
 

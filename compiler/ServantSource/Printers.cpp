@@ -62,7 +62,7 @@ namespace ServantSource
     {
       unsigned char c (static_cast<unsigned char> (s[i]));
 
-      if (c == '\\' || c < 0x20 || c == 0x7F)
+      if (c == '\\' || c == '{' || c == '}' || c < 0x20 || c == 0x7F)
         octal (r, c);
       else if (c == '"' || c == '\'')
       {

@@ -117,6 +117,7 @@ TEST (StringLiteralText, EscapesWhatCouldEndOrBreakTheLiteral)
   Row const rows[] = {
     {"IDL:M/I:1.0", "IDL:M/I:1.0"},
     {"a\\b", "a\\134b"},
+    {"IDL:a{b;c}d:1.0", "IDL:a\\173b;c\\175d:1.0"},
     {"a\"b", "a\\\"b"},
     {"it's", "it\\'s"},
     {"x\ny\tz\r", "x\\012y\\011z\\015"},
@@ -144,6 +145,21 @@ TEST (StringLiteralText, FilterLeavesTheLiteralWithIt)
   }
 
   EXPECT_EQ ("f (\"it\\'s\\134\");\ng ();\n", os.str ());
+}
+
+// Braces in an id would be laid out on lines of their own, splitting the
+// literal and shifting the indentation of what follows.
+TEST (StringLiteralText, FilterLeavesBracesOfAnIdInTheLiteral)
+{
+  std::ostringstream os;
+
+  {
+    Indentation::Implanter<Indentation::Cxx, char> filter (os);
+    os << "{" "f (\"" << cxx_string_text ("IDL:a{b;c}d:1.0") << "\");"
+       << "}";
+  }
+
+  EXPECT_EQ ("\n{\n  f (\"IDL:a\\173b;c\\175d:1.0\");\n}\n\n", os.str ());
 }
 
 TEST (ParameterPrinter, TypeThenBlankAndName)
