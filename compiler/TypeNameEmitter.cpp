@@ -37,7 +37,7 @@ namespace
 // TypeNameEmitter
 //
 // The family is built for every operation and attribute a generator
-// prints: the 27 registrations are made at once.
+// prints: the 28 registrations are made at once.
 TypeNameEmitter::
 TypeNameEmitter (std::ostream& os_)
     : os (os_)
@@ -48,7 +48,8 @@ TypeNameEmitter (std::ostream& os_)
     SG::UnsignedLongLong, SG::Float, SG::Double, SG::String, SG::Wstring,
     SG::Object, SG::ValueBase, SG::Any, SG::Enum, SG::Struct, SG::Union,
     SG::UnboundedSequence, SG::Interface, SG::ValueType,
-    IDL3SG::EventType, IDL3SG::Component, IDL3SG::Home> (*this);
+    IDL3SG::EventType, IDL3SG::Component, IDL3SG::Home,
+    SG::LongDouble> (*this);
 }
 
 TypeNameEmitter::
@@ -83,6 +84,7 @@ void TypeNameEmitter::traverse (SG::ValueType&) {}
 void TypeNameEmitter::traverse (IDL3SG::EventType&) {}
 void TypeNameEmitter::traverse (IDL3SG::Component&) {}
 void TypeNameEmitter::traverse (IDL3SG::Home&) {}
+void TypeNameEmitter::traverse (SG::LongDouble&) {}
 
 
 // ReturnTypeNameEmitter
@@ -107,6 +109,7 @@ PENDRIC_FIXED (ReturnTypeNameEmitter, SG::UnsignedLongLong,
                "::CORBA::ULongLong")
 PENDRIC_FIXED (ReturnTypeNameEmitter, SG::Float, "::CORBA::Float")
 PENDRIC_FIXED (ReturnTypeNameEmitter, SG::Double, "::CORBA::Double")
+PENDRIC_FIXED (ReturnTypeNameEmitter, SG::LongDouble, "::CORBA::LongDouble")
 PENDRIC_FIXED (ReturnTypeNameEmitter, SG::String, "char *")
 PENDRIC_FIXED (ReturnTypeNameEmitter, SG::Wstring, "::CORBA::WChar *")
 PENDRIC_FIXED (ReturnTypeNameEmitter, SG::Object, "::CORBA::Object_ptr")
@@ -159,6 +162,7 @@ PENDRIC_FIXED (INArgTypeNameEmitter, SG::UnsignedLongLong,
                "::CORBA::ULongLong")
 PENDRIC_FIXED (INArgTypeNameEmitter, SG::Float, "::CORBA::Float")
 PENDRIC_FIXED (INArgTypeNameEmitter, SG::Double, "::CORBA::Double")
+PENDRIC_FIXED (INArgTypeNameEmitter, SG::LongDouble, "::CORBA::LongDouble")
 PENDRIC_FIXED (INArgTypeNameEmitter, SG::String, "const char *")
 PENDRIC_FIXED (INArgTypeNameEmitter, SG::Wstring, "const ::CORBA::WChar *")
 PENDRIC_FIXED (INArgTypeNameEmitter, SG::Object, "::CORBA::Object_ptr")
@@ -197,6 +201,8 @@ PENDRIC_FIXED (INOUTArgTypeNameEmitter, SG::UnsignedLongLong,
                "::CORBA::ULongLong &")
 PENDRIC_FIXED (INOUTArgTypeNameEmitter, SG::Float, "::CORBA::Float &")
 PENDRIC_FIXED (INOUTArgTypeNameEmitter, SG::Double, "::CORBA::Double &")
+PENDRIC_FIXED (INOUTArgTypeNameEmitter, SG::LongDouble,
+               "::CORBA::LongDouble &")
 PENDRIC_FIXED (INOUTArgTypeNameEmitter, SG::String, "char *&")
 PENDRIC_FIXED (INOUTArgTypeNameEmitter, SG::Wstring, "::CORBA::WChar *&")
 PENDRIC_FIXED (INOUTArgTypeNameEmitter, SG::Object, "::CORBA::Object_ptr &")
@@ -236,6 +242,8 @@ PENDRIC_FIXED (OUTArgTypeNameEmitter, SG::UnsignedLongLong,
                "::CORBA::ULongLong_out")
 PENDRIC_FIXED (OUTArgTypeNameEmitter, SG::Float, "::CORBA::Float_out")
 PENDRIC_FIXED (OUTArgTypeNameEmitter, SG::Double, "::CORBA::Double_out")
+PENDRIC_FIXED (OUTArgTypeNameEmitter, SG::LongDouble,
+               "::CORBA::LongDouble_out")
 PENDRIC_FIXED (OUTArgTypeNameEmitter, SG::String, "::CORBA::String_out")
 PENDRIC_FIXED (OUTArgTypeNameEmitter, SG::Wstring, "::CORBA::WString_out")
 PENDRIC_FIXED (OUTArgTypeNameEmitter, SG::Object, "::CORBA::Object_out")
@@ -273,6 +281,7 @@ PENDRIC_FIXED (NullReturnEmitter, SG::LongLong,
 PENDRIC_FIXED (NullReturnEmitter, SG::UnsignedLongLong, "return 0;")
 PENDRIC_FIXED (NullReturnEmitter, SG::Float, "return 0.0f;")
 PENDRIC_FIXED (NullReturnEmitter, SG::Double, "return 0.0;")
+PENDRIC_FIXED (NullReturnEmitter, SG::LongDouble, "return 0.0;")
 PENDRIC_FIXED (NullReturnEmitter, SG::String, "return 0;")
 PENDRIC_FIXED (NullReturnEmitter, SG::Wstring, "return 0;")
 PENDRIC_FIXED (NullReturnEmitter, SG::Object,
@@ -338,6 +347,8 @@ PENDRIC_FIXED (KestoCheckReturnEmitter, SG::UnsignedLongLong,
                CHECK_RETURN << " (0);")
 PENDRIC_FIXED (KestoCheckReturnEmitter, SG::Float, CHECK_RETURN << " (0.0f);")
 PENDRIC_FIXED (KestoCheckReturnEmitter, SG::Double, CHECK_RETURN << " (0.0);")
+PENDRIC_FIXED (KestoCheckReturnEmitter, SG::LongDouble,
+               CHECK_RETURN << " (0.0);")
 PENDRIC_FIXED (KestoCheckReturnEmitter, SG::String, CHECK_RETURN << " (0);")
 PENDRIC_FIXED (KestoCheckReturnEmitter, SG::Wstring, CHECK_RETURN << " (0);")
 PENDRIC_FIXED (KestoCheckReturnEmitter, SG::Object,
@@ -416,6 +427,7 @@ PENDRIC_FIXED (NullRHSEmitter, SG::LongLong,
 PENDRIC_FIXED (NullRHSEmitter, SG::UnsignedLongLong, "= 0;")
 PENDRIC_FIXED (NullRHSEmitter, SG::Float, "= 0.0f;")
 PENDRIC_FIXED (NullRHSEmitter, SG::Double, "= 0.0;")
+PENDRIC_FIXED (NullRHSEmitter, SG::LongDouble, "= 0.0;")
 PENDRIC_FIXED (NullRHSEmitter, SG::String, "= 0;")
 PENDRIC_FIXED (NullRHSEmitter, SG::Wstring, "= 0;")
 PENDRIC_FIXED (NullRHSEmitter, SG::Object, "= ::CORBA::Object::_nil ();")
@@ -480,6 +492,7 @@ PENDRIC_LOCAL (SG::LongLong, "::CORBA::LongLong",
 PENDRIC_LOCAL (SG::UnsignedLongLong, "::CORBA::ULongLong", "0")
 PENDRIC_LOCAL (SG::Float, "::CORBA::Float", "0")
 PENDRIC_LOCAL (SG::Double, "::CORBA::Double", "0")
+PENDRIC_LOCAL (SG::LongDouble, "::CORBA::LongDouble", "0")
 PENDRIC_LOCAL (SG::String, "const char *", "0")
 PENDRIC_LOCAL (SG::Wstring, "::CORBA::WChar *", "0")
 PENDRIC_LOCAL (SG::Object, "::CORBA::Object_ptr", "::CORBA::Object::_nil ()")
@@ -550,6 +563,7 @@ PENDRIC_FIXED (AssignFromExtractedEmitter, SG::LongLong, EXTRACT_VAL)
 PENDRIC_FIXED (AssignFromExtractedEmitter, SG::UnsignedLongLong, EXTRACT_VAL)
 PENDRIC_FIXED (AssignFromExtractedEmitter, SG::Float, EXTRACT_VAL)
 PENDRIC_FIXED (AssignFromExtractedEmitter, SG::Double, EXTRACT_VAL)
+PENDRIC_FIXED (AssignFromExtractedEmitter, SG::LongDouble, EXTRACT_VAL)
 PENDRIC_FIXED (AssignFromExtractedEmitter, SG::String, EXTRACT_VAL)
 PENDRIC_FIXED (AssignFromExtractedEmitter, SG::Wstring, EXTRACT_VAL)
 PENDRIC_FIXED (AssignFromExtractedEmitter, SG::Object, EXTRACT_VAL)
@@ -657,6 +671,7 @@ void SetAttributeDelegationEmitter::traverse (SG::LongLong&) { emit_delegation (
 void SetAttributeDelegationEmitter::traverse (SG::UnsignedLongLong&) { emit_delegation (); }
 void SetAttributeDelegationEmitter::traverse (SG::Float&) { emit_delegation (); }
 void SetAttributeDelegationEmitter::traverse (SG::Double&) { emit_delegation (); }
+void SetAttributeDelegationEmitter::traverse (SG::LongDouble&) { emit_delegation (); }
 void SetAttributeDelegationEmitter::traverse (SG::String&) { emit_delegation (); }
 
 void SetAttributeDelegationEmitter::traverse (SG::Wstring&) { emit_error ("wstring"); }

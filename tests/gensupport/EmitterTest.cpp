@@ -125,6 +125,8 @@ namespace
                "::CORBA::Float_out"}},
     {"double", {"::CORBA::Double", "::CORBA::Double", "::CORBA::Double &",
                 "::CORBA::Double_out"}},
+    {"long double", {"::CORBA::LongDouble", "::CORBA::LongDouble",
+                     "::CORBA::LongDouble &", "::CORBA::LongDouble_out"}},
     {"string", {"char *", "const char *", "char *&", "::CORBA::String_out"}},
     {"wstring", {"::CORBA::WChar *", "const ::CORBA::WChar *",
                  "::CORBA::WChar *&", "::CORBA::WString_out"}},
@@ -167,7 +169,6 @@ namespace
                      "::M::LongSeq &", "::M::LongSeq_out"}},
     {"M::FSAlias", {"::M::FS", "const ::M::FS &", "::M::FS &",
                     "::M::FS_out"}},
-    {"long double", {"", "", "", ""}},
     {"M::N", {"", "", "", ""}},
   };
 
@@ -187,6 +188,7 @@ namespace
     {"unsigned long long", {"return 0;", "KESTO_CHECK_RETURN (0);", "= 0;"}},
     {"float", {"return 0.0f;", "KESTO_CHECK_RETURN (0.0f);", "= 0.0f;"}},
     {"double", {"return 0.0;", "KESTO_CHECK_RETURN (0.0);", "= 0.0;"}},
+    {"long double", {"return 0.0;", "KESTO_CHECK_RETURN (0.0);", "= 0.0;"}},
     {"string", {"return 0;", "KESTO_CHECK_RETURN (0);", "= 0;"}},
     {"wstring", {"return 0;", "KESTO_CHECK_RETURN (0);", "= 0;"}},
     {"Object", {"return ::CORBA::Object::_nil ();",
@@ -236,7 +238,6 @@ namespace
                     "::M::FS retval;KESTO_UNUSED_ARG (retval);"
                     "KESTO_CHECK_RETURN (retval);",
                     ";"}},
-    {"long double", {"", "", ""}},
     {"M::N", {"", "", ""}},
   };
 
@@ -274,6 +275,8 @@ namespace
                "_vanto_extract_val"}},
     {"double", {"::CORBA::Double _vanto_extract_val = 0;",
                 "_vanto_extract_val"}},
+    {"long double", {"::CORBA::LongDouble _vanto_extract_val = 0;",
+                     "_vanto_extract_val"}},
     {"string", {"const char * _vanto_extract_val = 0;",
                 "_vanto_extract_val"}},
     {"wstring", {"::CORBA::WChar * _vanto_extract_val = 0;",
@@ -300,7 +303,6 @@ namespace
               "_vanto_extract_val"}},
     {"M::H", {"::M::H_ptr _vanto_extract_val = ::M::H::_nil ();",
               "_vanto_extract_val"}},
-    {"long double", {"", ""}},
     {"M::N", {"", ""}},
   };
 
@@ -480,7 +482,13 @@ TEST (TypeNames, StructWithoutFlagFailsBeforeWriting)
 TEST (TypeNames, TwoEmittersOnOneStreamWriteInEdgeOrder)
 {
   Compiled c (probe_source (signature_rows));
-  SG::Operation& op (c.node<SG::Operation> ("::M::Probe::op12")); // string
+
+  std::size_t string_row (0);
+  while (std::string (signature_rows[string_row].type) != "string")
+    ++string_row;
+
+  SG::Operation& op (c.node<SG::Operation> (
+    "::M::Probe::op" + std::to_string (string_row)));
 
   std::ostringstream os;
   ReturnTypeNameEmitter re (os);
@@ -562,7 +570,7 @@ TEST (SetAttribute, DelegationForTheSupportedKinds)
   std::vector<std::string> const types = {
     "boolean", "string", "long long", "octet", "char", "wchar", "short",
     "unsigned short", "long", "unsigned long", "unsigned long long",
-    "float", "double", "M::LongAlias", "M::BStr"};
+    "float", "double", "long double", "M::LongAlias", "M::BStr"};
   Attributes c (types);
 
   EXPECT_EQ (delegation ("a0",
@@ -629,10 +637,9 @@ TEST (SetAttribute, ErrorFormForTheOtherKinds)
 
 TEST (SetAttribute, NothingForTypesOutsideTheFamily)
 {
-  Attributes c ({"long double", "M::N"});
+  Attributes c ({"M::N"});
 
   EXPECT_EQ ("", c.block (0));
-  EXPECT_EQ ("", c.block (1));
 }
 
 // The error form never asks for the size flag, so a struct the pass has
