@@ -1,5 +1,6 @@
 #include "TypeNameEmitter.hpp"
 
+#include "CxxName.hpp"
 #include "Literals.hpp"
 
 namespace SG = Norvane::IDL2::SemanticGraph;
@@ -27,10 +28,10 @@ namespace
   void CLASS::traverse (KIND&) { os << TEXT; }
 
 // An override that writes the type's scoped name between two texts.
-#define PENDRIC_NAMED(CLASS, KIND, BEFORE, AFTER)     \
-  void CLASS::traverse (KIND& n)                      \
-  {                                                   \
-    os << BEFORE << n.scoped_name () << AFTER;        \
+#define PENDRIC_NAMED(CLASS, KIND, BEFORE, AFTER)                \
+  void CLASS::traverse (KIND& n)                                 \
+  {                                                              \
+    os << BEFORE << CxxName::of (n.scoped_name ()) << AFTER;     \
   }
 
 
@@ -121,7 +122,7 @@ void ReturnTypeNameEmitter::
 traverse (SG::Struct& s)
 {
   bool const variable (variable_size (s));
-  os << s.scoped_name ();
+  os << CxxName::of (s.scoped_name ());
   if (variable) os << " *";
 }
 
@@ -129,7 +130,7 @@ void ReturnTypeNameEmitter::
 traverse (SG::Union& u)
 {
   bool const variable (variable_size (u));
-  os << u.scoped_name ();
+  os << CxxName::of (u.scoped_name ());
   if (variable) os << " *";
 }
 
@@ -292,7 +293,7 @@ PENDRIC_FIXED (NullReturnEmitter, SG::Any, "return 0;")
 void NullReturnEmitter::
 traverse (SG::Enum& e)
 {
-  os << e.scoped_name () << " retval;\n" "return retval;";
+  os << CxxName::of (e.scoped_name ()) << " retval;\n" "return retval;";
 }
 
 void NullReturnEmitter::
@@ -301,7 +302,7 @@ traverse (SG::Struct& s)
   if (variable_size (s))
     os << "return 0;";
   else
-    os << s.scoped_name () << " retval;\n" "return retval;";
+    os << CxxName::of (s.scoped_name ()) << " retval;\n" "return retval;";
 }
 
 void NullReturnEmitter::
@@ -310,7 +311,7 @@ traverse (SG::Union& u)
   if (variable_size (u))
     os << "return 0;";
   else
-    os << u.scoped_name () << " retval;\n" "return retval;";
+    os << CxxName::of (u.scoped_name ()) << " retval;\n" "return retval;";
 }
 
 PENDRIC_FIXED (NullReturnEmitter, SG::UnboundedSequence, "return 0;")
@@ -362,7 +363,7 @@ namespace
   void
   check_return_retval (std::ostream& os, SG::Nameable& n)
   {
-    os << n.scoped_name () << " retval;"
+    os << CxxName::of (n.scoped_name ()) << " retval;"
        << UNUSED_ARG << " (retval);"
        << CHECK_RETURN << " (retval);";
   }
@@ -519,8 +520,8 @@ namespace
   void
   nil_reference_decl (std::ostream& os, SG::Nameable& n)
   {
-    os << n.scoped_name () << "_ptr " << EXTRACT_VAL << " = "
-       << n.scoped_name () << "::_nil ();";
+    os << CxxName::of (n.scoped_name ()) << "_ptr " << EXTRACT_VAL << " = "
+       << CxxName::of (n.scoped_name ()) << "::_nil ();";
   }
 }
 
@@ -615,6 +616,7 @@ SetAttributeDelegationEmitter::
 void SetAttributeDelegationEmitter::
 open_if_block ()
 {
+  // The attribute's name as the configuration names it.
   os << "if (KESTO_OS::strcmp (descr_name, " << '"' << attr.name () << '"'
      << ") == 0)\n"
         "{";
@@ -649,8 +651,8 @@ emit_delegation ()
 
   Norvane::IDL2::Traversal::ReadWriteAttribute::belongs (attr, decl_belongs);
 
-  os << "descr_value >>= " << EXTRACT_VAL << ";" "this->" << attr.name ()
-     << " (";
+  os << "descr_value >>= " << EXTRACT_VAL << ";" "this->"
+     << CxxName::of (attr.name ()) << " (";
 
   Norvane::IDL2::Traversal::ReadWriteAttribute::belongs (attr, assign_belongs);
 

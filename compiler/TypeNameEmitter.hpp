@@ -35,7 +35,7 @@
 // writes what double writes, LongDouble in place of Double.
 //
 // A typedef name is no node of its own, so an aliased type prints as the
-// type it names.
+// type it names. Type names are written as C++ spells them (CxxName).
 
 // The 27 kinds other than void, for the emitters that override them all.
 #define PENDRIC_TYPE_NAME_EMITTER_NON_VOID_KINDS                        \

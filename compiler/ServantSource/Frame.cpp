@@ -33,7 +33,7 @@ namespace ServantSource
       virtual void
       pre (Norvane::IDL2::SemanticGraph::Module& m)
       {
-        os << "namespace " << m.name () << "{";
+        os << "namespace " << CxxName::of (m.name ()) << "{";
       }
 
       virtual void

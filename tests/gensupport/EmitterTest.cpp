@@ -46,6 +46,11 @@ namespace
     "  exception X {};\n"
     "};\n"
     "interface Top {};\n"
+    "module delete\n"
+    "{\n"
+    "  struct class { long x; };\n"
+    "  interface new {};\n"
+    "};\n"
     "composition session Comp\n"
     "{\n"
     "  home executor HE { implements M::H; manages CE; };\n"
@@ -169,6 +174,15 @@ namespace
                      "::M::LongSeq &", "::M::LongSeq_out"}},
     {"M::FSAlias", {"::M::FS", "const ::M::FS &", "::M::FS &",
                     "::M::FS_out"}},
+    // Identifiers that are C++ keywords, with the forms made from them.
+    {"delete::class", {"::_cxx_delete::_cxx_class",
+                       "const ::_cxx_delete::_cxx_class &",
+                       "::_cxx_delete::_cxx_class &",
+                       "::_cxx_delete::_cxx_class_out"}},
+    {"delete::new", {"::_cxx_delete::_cxx_new_ptr",
+                     "::_cxx_delete::_cxx_new_ptr",
+                     "::_cxx_delete::_cxx_new_ptr &",
+                     "::_cxx_delete::_cxx_new_out"}},
     {"M::N", {"", "", "", ""}},
   };
 
@@ -238,6 +252,14 @@ namespace
                     "::M::FS retval;KESTO_UNUSED_ARG (retval);"
                     "KESTO_CHECK_RETURN (retval);",
                     ";"}},
+    {"delete::class", {"::_cxx_delete::_cxx_class retval;\nreturn retval;",
+                       "::_cxx_delete::_cxx_class retval;"
+                       "KESTO_UNUSED_ARG (retval);"
+                       "KESTO_CHECK_RETURN (retval);",
+                       ";"}},
+    {"delete::new", {"return ::_cxx_delete::_cxx_new::_nil ();",
+                     "KESTO_CHECK_RETURN (::_cxx_delete::_cxx_new::_nil ());",
+                     "= ::_cxx_delete::_cxx_new::_nil ();"}},
     {"M::N", {"", "", ""}},
   };
 
@@ -303,6 +325,11 @@ namespace
               "_vanto_extract_val"}},
     {"M::H", {"::M::H_ptr _vanto_extract_val = ::M::H::_nil ();",
               "_vanto_extract_val"}},
+    {"delete::class", {"::_cxx_delete::_cxx_class * _vanto_extract_val = 0;",
+                       "*_vanto_extract_val"}},
+    {"delete::new", {"::_cxx_delete::_cxx_new_ptr _vanto_extract_val = "
+                     "::_cxx_delete::_cxx_new::_nil ();",
+                     "_vanto_extract_val"}},
     {"M::N", {"", ""}},
   };
 
@@ -640,6 +667,27 @@ TEST (SetAttribute, NothingForTypesOutsideTheFamily)
   Attributes c ({"M::N"});
 
   EXPECT_EQ ("", c.block (0));
+}
+
+// The configuration names the attribute as the input does; the setter is
+// the C++ member function.
+TEST (SetAttribute, KeywordAttributeIsSetThroughItsCxxName)
+{
+  Compiled c (std::string (declarations) +
+              "module M { component K { attribute long new; }; };\n");
+  SG::ReadWriteAttribute& a (c.node<SG::ReadWriteAttribute> ("::M::K::new"));
+
+  std::ostringstream os;
+  TR::Belongs belongs;
+  SetAttributeDelegationEmitter e (os, a);
+  belongs.node_traverser (e);
+  e.belongs (a, belongs);
+
+  EXPECT_EQ ("if (KESTO_OS::strcmp (descr_name, \"new\") == 0)\n"
+             "{::CORBA::Long _vanto_extract_val = 0;"
+             "descr_value >>= _vanto_extract_val;"
+             "this->_cxx_new (_vanto_extract_val);continue;}",
+             os.str ());
 }
 
 // The error form never asks for the size flag, so a struct the pass has

@@ -50,6 +50,31 @@ TEST (NamePrinters, NestedAndFileScopeTypes)
   EXPECT_EQ ("U", print<SimpleTypeNameEmitter> (u));
   EXPECT_EQ ("", print<EnclosingTypeNameEmitter> (u));
   EXPECT_EQ ("_U", print<FlatNameEmitter> (u));
+
+  EXPECT_EQ ("::M::N::TConsumer", print<ConsumerTypeNameEmitter> (t));
+  EXPECT_EQ ("::UConsumer", print<ConsumerTypeNameEmitter> (u));
+}
+
+// A keyword takes the prefix where it stands alone in the C++ name; the
+// simple and flat names, and the consumer's own name, are made by joining
+// text to it and keep it as written.
+TEST (NamePrinters, KeywordsAsCxxSpellsThem)
+{
+  Source s ("module delete { module N { eventtype class {}; }; };\n"
+            "eventtype not {};\n");
+  SG::Type& t (s.node<SG::Type> ("::delete::N::class"));
+  SG::Type& u (s.node<SG::Type> ("::not"));
+
+  EXPECT_EQ ("::_cxx_delete::N::_cxx_class",
+             print<ServantSource::TypeNameEmitter> (t));
+  EXPECT_EQ ("class", print<SimpleTypeNameEmitter> (t));
+  EXPECT_EQ ("::_cxx_delete::N", print<EnclosingTypeNameEmitter> (t));
+  EXPECT_EQ ("_delete_N_class", print<FlatNameEmitter> (t));
+  EXPECT_EQ ("::_cxx_delete::N::classConsumer",
+             print<ConsumerTypeNameEmitter> (t));
+
+  EXPECT_EQ ("::_cxx_not", print<ServantSource::TypeNameEmitter> (u));
+  EXPECT_EQ ("::notConsumer", print<ConsumerTypeNameEmitter> (u));
 }
 
 TEST (RepoIdPrinters, StoredIdAndConsumerId)
