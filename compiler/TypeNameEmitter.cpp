@@ -1,5 +1,6 @@
 #include "TypeNameEmitter.hpp"
 
+#include "CxxName.hpp"
 #include "Literals.hpp"
 
 namespace SG = Norvane::IDL2::SemanticGraph;
@@ -27,17 +28,17 @@ namespace
   void CLASS::traverse (KIND&) { os << TEXT; }
 
 // An override that writes the type's scoped name between two texts.
-#define PENDRIC_NAMED(CLASS, KIND, BEFORE, AFTER)     \
-  void CLASS::traverse (KIND& n)                      \
-  {                                                   \
-    os << BEFORE << n.scoped_name () << AFTER;        \
+#define PENDRIC_NAMED(CLASS, KIND, BEFORE, AFTER)                \
+  void CLASS::traverse (KIND& n)                                 \
+  {                                                              \
+    os << BEFORE << CxxName::of (n.scoped_name ()) << AFTER;     \
   }
 
 
 // TypeNameEmitter
 //
 // The family is built for every operation and attribute a generator
-// prints: the 27 registrations are made at once.
+// prints: the 28 registrations are made at once.
 TypeNameEmitter::
 TypeNameEmitter (std::ostream& os_)
     : os (os_)
@@ -48,7 +49,8 @@ TypeNameEmitter (std::ostream& os_)
     SG::UnsignedLongLong, SG::Float, SG::Double, SG::String, SG::Wstring,
     SG::Object, SG::ValueBase, SG::Any, SG::Enum, SG::Struct, SG::Union,
     SG::UnboundedSequence, SG::Interface, SG::ValueType,
-    IDL3SG::EventType, IDL3SG::Component, IDL3SG::Home> (*this);
+    IDL3SG::EventType, IDL3SG::Component, IDL3SG::Home,
+    SG::LongDouble> (*this);
 }
 
 TypeNameEmitter::
@@ -83,6 +85,7 @@ void TypeNameEmitter::traverse (SG::ValueType&) {}
 void TypeNameEmitter::traverse (IDL3SG::EventType&) {}
 void TypeNameEmitter::traverse (IDL3SG::Component&) {}
 void TypeNameEmitter::traverse (IDL3SG::Home&) {}
+void TypeNameEmitter::traverse (SG::LongDouble&) {}
 
 
 // ReturnTypeNameEmitter
@@ -107,6 +110,7 @@ PENDRIC_FIXED (ReturnTypeNameEmitter, SG::UnsignedLongLong,
                "::CORBA::ULongLong")
 PENDRIC_FIXED (ReturnTypeNameEmitter, SG::Float, "::CORBA::Float")
 PENDRIC_FIXED (ReturnTypeNameEmitter, SG::Double, "::CORBA::Double")
+PENDRIC_FIXED (ReturnTypeNameEmitter, SG::LongDouble, "::CORBA::LongDouble")
 PENDRIC_FIXED (ReturnTypeNameEmitter, SG::String, "char *")
 PENDRIC_FIXED (ReturnTypeNameEmitter, SG::Wstring, "::CORBA::WChar *")
 PENDRIC_FIXED (ReturnTypeNameEmitter, SG::Object, "::CORBA::Object_ptr")
@@ -118,7 +122,7 @@ void ReturnTypeNameEmitter::
 traverse (SG::Struct& s)
 {
   bool const variable (variable_size (s));
-  os << s.scoped_name ();
+  os << CxxName::of (s.scoped_name ());
   if (variable) os << " *";
 }
 
@@ -126,7 +130,7 @@ void ReturnTypeNameEmitter::
 traverse (SG::Union& u)
 {
   bool const variable (variable_size (u));
-  os << u.scoped_name ();
+  os << CxxName::of (u.scoped_name ());
   if (variable) os << " *";
 }
 
@@ -159,6 +163,7 @@ PENDRIC_FIXED (INArgTypeNameEmitter, SG::UnsignedLongLong,
                "::CORBA::ULongLong")
 PENDRIC_FIXED (INArgTypeNameEmitter, SG::Float, "::CORBA::Float")
 PENDRIC_FIXED (INArgTypeNameEmitter, SG::Double, "::CORBA::Double")
+PENDRIC_FIXED (INArgTypeNameEmitter, SG::LongDouble, "::CORBA::LongDouble")
 PENDRIC_FIXED (INArgTypeNameEmitter, SG::String, "const char *")
 PENDRIC_FIXED (INArgTypeNameEmitter, SG::Wstring, "const ::CORBA::WChar *")
 PENDRIC_FIXED (INArgTypeNameEmitter, SG::Object, "::CORBA::Object_ptr")
@@ -197,6 +202,8 @@ PENDRIC_FIXED (INOUTArgTypeNameEmitter, SG::UnsignedLongLong,
                "::CORBA::ULongLong &")
 PENDRIC_FIXED (INOUTArgTypeNameEmitter, SG::Float, "::CORBA::Float &")
 PENDRIC_FIXED (INOUTArgTypeNameEmitter, SG::Double, "::CORBA::Double &")
+PENDRIC_FIXED (INOUTArgTypeNameEmitter, SG::LongDouble,
+               "::CORBA::LongDouble &")
 PENDRIC_FIXED (INOUTArgTypeNameEmitter, SG::String, "char *&")
 PENDRIC_FIXED (INOUTArgTypeNameEmitter, SG::Wstring, "::CORBA::WChar *&")
 PENDRIC_FIXED (INOUTArgTypeNameEmitter, SG::Object, "::CORBA::Object_ptr &")
@@ -236,6 +243,8 @@ PENDRIC_FIXED (OUTArgTypeNameEmitter, SG::UnsignedLongLong,
                "::CORBA::ULongLong_out")
 PENDRIC_FIXED (OUTArgTypeNameEmitter, SG::Float, "::CORBA::Float_out")
 PENDRIC_FIXED (OUTArgTypeNameEmitter, SG::Double, "::CORBA::Double_out")
+PENDRIC_FIXED (OUTArgTypeNameEmitter, SG::LongDouble,
+               "::CORBA::LongDouble_out")
 PENDRIC_FIXED (OUTArgTypeNameEmitter, SG::String, "::CORBA::String_out")
 PENDRIC_FIXED (OUTArgTypeNameEmitter, SG::Wstring, "::CORBA::WString_out")
 PENDRIC_FIXED (OUTArgTypeNameEmitter, SG::Object, "::CORBA::Object_out")
@@ -273,6 +282,7 @@ PENDRIC_FIXED (NullReturnEmitter, SG::LongLong,
 PENDRIC_FIXED (NullReturnEmitter, SG::UnsignedLongLong, "return 0;")
 PENDRIC_FIXED (NullReturnEmitter, SG::Float, "return 0.0f;")
 PENDRIC_FIXED (NullReturnEmitter, SG::Double, "return 0.0;")
+PENDRIC_FIXED (NullReturnEmitter, SG::LongDouble, "return 0.0;")
 PENDRIC_FIXED (NullReturnEmitter, SG::String, "return 0;")
 PENDRIC_FIXED (NullReturnEmitter, SG::Wstring, "return 0;")
 PENDRIC_FIXED (NullReturnEmitter, SG::Object,
@@ -283,7 +293,7 @@ PENDRIC_FIXED (NullReturnEmitter, SG::Any, "return 0;")
 void NullReturnEmitter::
 traverse (SG::Enum& e)
 {
-  os << e.scoped_name () << " retval;\n" "return retval;";
+  os << CxxName::of (e.scoped_name ()) << " retval;\n" "return retval;";
 }
 
 void NullReturnEmitter::
@@ -292,7 +302,7 @@ traverse (SG::Struct& s)
   if (variable_size (s))
     os << "return 0;";
   else
-    os << s.scoped_name () << " retval;\n" "return retval;";
+    os << CxxName::of (s.scoped_name ()) << " retval;\n" "return retval;";
 }
 
 void NullReturnEmitter::
@@ -301,7 +311,7 @@ traverse (SG::Union& u)
   if (variable_size (u))
     os << "return 0;";
   else
-    os << u.scoped_name () << " retval;\n" "return retval;";
+    os << CxxName::of (u.scoped_name ()) << " retval;\n" "return retval;";
 }
 
 PENDRIC_FIXED (NullReturnEmitter, SG::UnboundedSequence, "return 0;")
@@ -338,6 +348,8 @@ PENDRIC_FIXED (KestoCheckReturnEmitter, SG::UnsignedLongLong,
                CHECK_RETURN << " (0);")
 PENDRIC_FIXED (KestoCheckReturnEmitter, SG::Float, CHECK_RETURN << " (0.0f);")
 PENDRIC_FIXED (KestoCheckReturnEmitter, SG::Double, CHECK_RETURN << " (0.0);")
+PENDRIC_FIXED (KestoCheckReturnEmitter, SG::LongDouble,
+               CHECK_RETURN << " (0.0);")
 PENDRIC_FIXED (KestoCheckReturnEmitter, SG::String, CHECK_RETURN << " (0);")
 PENDRIC_FIXED (KestoCheckReturnEmitter, SG::Wstring, CHECK_RETURN << " (0);")
 PENDRIC_FIXED (KestoCheckReturnEmitter, SG::Object,
@@ -351,7 +363,7 @@ namespace
   void
   check_return_retval (std::ostream& os, SG::Nameable& n)
   {
-    os << n.scoped_name () << " retval;"
+    os << CxxName::of (n.scoped_name ()) << " retval;"
        << UNUSED_ARG << " (retval);"
        << CHECK_RETURN << " (retval);";
   }
@@ -416,6 +428,7 @@ PENDRIC_FIXED (NullRHSEmitter, SG::LongLong,
 PENDRIC_FIXED (NullRHSEmitter, SG::UnsignedLongLong, "= 0;")
 PENDRIC_FIXED (NullRHSEmitter, SG::Float, "= 0.0f;")
 PENDRIC_FIXED (NullRHSEmitter, SG::Double, "= 0.0;")
+PENDRIC_FIXED (NullRHSEmitter, SG::LongDouble, "= 0.0;")
 PENDRIC_FIXED (NullRHSEmitter, SG::String, "= 0;")
 PENDRIC_FIXED (NullRHSEmitter, SG::Wstring, "= 0;")
 PENDRIC_FIXED (NullRHSEmitter, SG::Object, "= ::CORBA::Object::_nil ();")
@@ -480,6 +493,7 @@ PENDRIC_LOCAL (SG::LongLong, "::CORBA::LongLong",
 PENDRIC_LOCAL (SG::UnsignedLongLong, "::CORBA::ULongLong", "0")
 PENDRIC_LOCAL (SG::Float, "::CORBA::Float", "0")
 PENDRIC_LOCAL (SG::Double, "::CORBA::Double", "0")
+PENDRIC_LOCAL (SG::LongDouble, "::CORBA::LongDouble", "0")
 PENDRIC_LOCAL (SG::String, "const char *", "0")
 PENDRIC_LOCAL (SG::Wstring, "::CORBA::WChar *", "0")
 PENDRIC_LOCAL (SG::Object, "::CORBA::Object_ptr", "::CORBA::Object::_nil ()")
@@ -506,8 +520,8 @@ namespace
   void
   nil_reference_decl (std::ostream& os, SG::Nameable& n)
   {
-    os << n.scoped_name () << "_ptr " << EXTRACT_VAL << " = "
-       << n.scoped_name () << "::_nil ();";
+    os << CxxName::of (n.scoped_name ()) << "_ptr " << EXTRACT_VAL << " = "
+       << CxxName::of (n.scoped_name ()) << "::_nil ();";
   }
 }
 
@@ -550,6 +564,7 @@ PENDRIC_FIXED (AssignFromExtractedEmitter, SG::LongLong, EXTRACT_VAL)
 PENDRIC_FIXED (AssignFromExtractedEmitter, SG::UnsignedLongLong, EXTRACT_VAL)
 PENDRIC_FIXED (AssignFromExtractedEmitter, SG::Float, EXTRACT_VAL)
 PENDRIC_FIXED (AssignFromExtractedEmitter, SG::Double, EXTRACT_VAL)
+PENDRIC_FIXED (AssignFromExtractedEmitter, SG::LongDouble, EXTRACT_VAL)
 PENDRIC_FIXED (AssignFromExtractedEmitter, SG::String, EXTRACT_VAL)
 PENDRIC_FIXED (AssignFromExtractedEmitter, SG::Wstring, EXTRACT_VAL)
 PENDRIC_FIXED (AssignFromExtractedEmitter, SG::Object, EXTRACT_VAL)
@@ -601,6 +616,7 @@ SetAttributeDelegationEmitter::
 void SetAttributeDelegationEmitter::
 open_if_block ()
 {
+  // The attribute's name as the configuration names it.
   os << "if (KESTO_OS::strcmp (descr_name, " << '"' << attr.name () << '"'
      << ") == 0)\n"
         "{";
@@ -635,8 +651,8 @@ emit_delegation ()
 
   Norvane::IDL2::Traversal::ReadWriteAttribute::belongs (attr, decl_belongs);
 
-  os << "descr_value >>= " << EXTRACT_VAL << ";" "this->" << attr.name ()
-     << " (";
+  os << "descr_value >>= " << EXTRACT_VAL << ";" "this->"
+     << CxxName::of (attr.name ()) << " (";
 
   Norvane::IDL2::Traversal::ReadWriteAttribute::belongs (attr, assign_belongs);
 
@@ -657,6 +673,7 @@ void SetAttributeDelegationEmitter::traverse (SG::LongLong&) { emit_delegation (
 void SetAttributeDelegationEmitter::traverse (SG::UnsignedLongLong&) { emit_delegation (); }
 void SetAttributeDelegationEmitter::traverse (SG::Float&) { emit_delegation (); }
 void SetAttributeDelegationEmitter::traverse (SG::Double&) { emit_delegation (); }
+void SetAttributeDelegationEmitter::traverse (SG::LongDouble&) { emit_delegation (); }
 void SetAttributeDelegationEmitter::traverse (SG::String&) { emit_delegation (); }
 
 void SetAttributeDelegationEmitter::traverse (SG::Wstring&) { emit_error ("wstring"); }

@@ -31,12 +31,13 @@
 // generator wires one behind a Belongs or Returns edge traverser, and the
 // type node at the far end of the edge selects what is written. Every kind
 // writes nothing unless a derived emitter says otherwise; kinds outside the
-// 27 below (long double, native types, exceptions) always write nothing.
+// 28 below (native types, exceptions) always write nothing. Long double
+// writes what double writes, LongDouble in place of Double.
 //
 // A typedef name is no node of its own, so an aliased type prints as the
-// type it names.
+// type it names. Type names are written as C++ spells them (CxxName).
 
-// The 26 kinds other than void, for the emitters that override them all.
+// The 27 kinds other than void, for the emitters that override them all.
 #define PENDRIC_TYPE_NAME_EMITTER_NON_VOID_KINDS                        \
   virtual void traverse (Norvane::IDL2::SemanticGraph::Boolean&);       \
   virtual void traverse (Norvane::IDL2::SemanticGraph::Octet&);         \
@@ -63,7 +64,8 @@
   virtual void traverse (Norvane::IDL2::SemanticGraph::ValueType&);     \
   virtual void traverse (Norvane::IDL3::SemanticGraph::EventType&);     \
   virtual void traverse (Norvane::IDL3::SemanticGraph::Component&);     \
-  virtual void traverse (Norvane::IDL3::SemanticGraph::Home&);
+  virtual void traverse (Norvane::IDL3::SemanticGraph::Home&);          \
+  virtual void traverse (Norvane::IDL2::SemanticGraph::LongDouble&);
 
 class TypeNameEmitter
   : public Norvane::IDL2::Traversal::DeferredRegistrations,
@@ -102,7 +104,9 @@ class TypeNameEmitter
     public Norvane::IDL3::Traversal::EventTypeTemplate<
       Norvane::IDL3::SemanticGraph::EventType>,
     public Norvane::IDL3::Traversal::Component,
-    public Norvane::IDL3::Traversal::Home
+    public Norvane::IDL3::Traversal::Home,
+    public Norvane::IDL2::Traversal::Node<
+      Norvane::IDL2::SemanticGraph::LongDouble>
 {
 public:
   TypeNameEmitter (std::ostream& os_);

@@ -13,7 +13,7 @@ namespace ExecImpl
   void TypeNameEmitter::
   traverse (SG::Type& t)
   {
-    os << t.scoped_name ();
+    os << CxxName::of (t.scoped_name ());
   }
 
   SimpleTypeNameEmitter::
@@ -37,6 +37,6 @@ namespace ExecImpl
   void EnclosingTypeNameEmitter::
   traverse (SG::Type& t)
   {
-    os << t.scoped_name ().scope_name ();
+    os << CxxName::of (t.scoped_name ().scope_name ());
   }
 }

@@ -17,13 +17,16 @@
 #include "Norvane/IDL2/Traversal/Interface.hpp"
 #include "Norvane/IDL2/Traversal/Operation.hpp"
 
+#include "CxxName.hpp"
 #include "TypeNameEmitter.hpp"
 
 namespace ExecImpl
 {
   // Type names, for the parts of a signature that are no C++ type of the
   // IDL type itself: the scoped name, the simple name, and the scope
-  // around the type (nothing at file level).
+  // around the type (nothing at file level). The simple name is a part of
+  // names made by joining text to it and is written as the input writes
+  // it; the others as C++ spells them.
   //
   struct TypeNameEmitter : Norvane::IDL2::Traversal::Type
   {

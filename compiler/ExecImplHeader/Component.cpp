@@ -1,5 +1,7 @@
 #include "ExecImplHeader/Executors.hpp"
 
+#include <sstream>
+
 namespace ExecImplHeader
 {
   ComponentExecImplEmitter::
@@ -24,7 +26,11 @@ namespace ExecImplHeader
       walk_with_bases<TR3::Component, TR::Defines> (c, provider);
     }
 
-    class_head (ctx, c.name ().str (), exec_.name ().str ());
+    {
+      std::ostringstream base;
+      base << CxxName::of (exec_.name ());
+      class_head (ctx, c.name ().str (), base.str ());
+    }
 
     os << "// Supported or inherited operations.\n"
           "\n";

@@ -121,7 +121,7 @@ namespace ExecImplHeader
     virtual void
     name (P& p)
     {
-      os << " " << p.name ();
+      os << " " << CxxName::of (p.name ());
     }
 
   private:
@@ -210,7 +210,7 @@ namespace ExecImplHeader
     virtual void
     name (SG::Operation& o)
     {
-      os << "\n" << o.name ();
+      os << "\n" << CxxName::of (o.name ());
     }
   };
 
@@ -223,7 +223,7 @@ namespace ExecImplHeader
     os << "virtual ";
     t.belongs (a, return_type);
     os << "\n"
-       << a.name () << " (\n"
+       << CxxName::of (a.name ()) << " (\n"
        << STRS[ENV_SNGL_ARG_DECL_WITH_DEFAULTS] << ")\n"
        << STRS[EXCP_SNGL] << ";\n";
   }
@@ -265,7 +265,7 @@ namespace ExecImplHeader
       get_declaration (os, a, *this, return_belongs_);
 
       os << "virtual void\n"
-         << a.name () << " (\n";
+         << CxxName::of (a.name ()) << " (\n";
       belongs (a, in_belongs_);
       os << "\n"
          << STRS[ENV_ARG_DECL_WITH_DEFAULTS] << ")\n"

@@ -29,11 +29,12 @@ namespace ExecImplHeader
     if (!ctx.facets ().insert (&i).second) return;
 
     std::ostringstream base;
-    base << i.scoped_name ().scope_name () << "::CCM_" << i.name ();
+    base << CxxName::of (i.scoped_name ().scope_name ()) << "::CCM_"
+         << i.name ();
 
     class_head (ctx, i.name ().str (), base.str ());
 
-    os << "// Operations from " << i.scoped_name () << "\n"
+    os << "// Operations from " << CxxName::of (i.scoped_name ()) << "\n"
           "\n";
 
     MemberDeclarers<SG::UnconstrainedInterface> members (ctx);

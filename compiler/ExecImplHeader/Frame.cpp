@@ -30,7 +30,7 @@ namespace
     virtual void
     pre (SG::Module& m)
     {
-      os << "namespace " << m.name () << "{";
+      os << "namespace " << CxxName::of (m.name ()) << "{";
     }
 
     virtual void

@@ -1,5 +1,7 @@
 #include "ExecImplHeader/Executors.hpp"
 
+#include <sstream>
+
 namespace ExecImplHeader
 {
   namespace
@@ -46,7 +48,7 @@ namespace ExecImplHeader
       virtual void
       name (T& o)
       {
-        this->os << o.name ();
+        this->os << CxxName::of (o.name ());
       }
 
       virtual void
@@ -86,7 +88,11 @@ namespace ExecImplHeader
   void HomeExecImplEmitter::
   pre (SG3::Home& h)
   {
-    class_head (ctx, h.name ().str (), exec_.name ().str ());
+    {
+      std::ostringstream base;
+      base << CxxName::of (exec_.name ());
+      class_head (ctx, h.name ().str (), base.str ());
+    }
 
     os << "// Supported or inherited operations.\n"
           "\n";

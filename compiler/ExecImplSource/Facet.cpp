@@ -35,7 +35,7 @@ namespace ExecImplSource
 
     class_head (os, "Facet", name);
 
-    os << "// Operations from " << i.scoped_name () << "\n"
+    os << "// Operations from " << CxxName::of (i.scoped_name ()) << "\n"
           "\n";
 
     MemberStubs<SG::UnconstrainedInterface, SG::UnconstrainedInterface>

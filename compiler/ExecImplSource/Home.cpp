@@ -58,7 +58,7 @@ namespace ExecImplSource
       virtual void
       name (T& o)
       {
-        this->os << home_.name () << "_exec_i::" << o.name ();
+        this->os << home_.name () << "_exec_i::" << CxxName::of (o.name ());
       }
 
       virtual void

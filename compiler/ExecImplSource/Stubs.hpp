@@ -125,7 +125,7 @@ namespace ExecImplSource
     virtual void
     name (P& p)
     {
-      os << " /* " << p.name () << " */";
+      os << " /* " << CxxName::of (p.name ()) << " */";
     }
 
   private:
@@ -210,7 +210,7 @@ namespace ExecImplSource
     virtual void
     name (SG::Operation& o)
     {
-      os << "\n" << owner_.name () << "_exec_i::" << o.name ();
+      os << "\n" << owner_.name () << "_exec_i::" << CxxName::of (o.name ());
     }
 
     virtual void
@@ -239,7 +239,7 @@ namespace ExecImplSource
   {
     t.belongs (a, return_type);
     os << "\n"
-       << owner.name () << "_exec_i::" << a.name () << " (\n"
+       << owner.name () << "_exec_i::" << CxxName::of (a.name ()) << " (\n"
        << StringLiterals::STRS[ENV_SNGL_ARG_DECL_NOT_USED] << ")\n"
        << StringLiterals::STRS[EXCP_SNGL] << "\n"
           "{" << StringLiterals::STRS[YCH] << "\n";
@@ -297,9 +297,9 @@ namespace ExecImplSource
       get_stub (os, owner_, a, *this, return_belongs_, null_return_belongs_);
 
       os << "void\n"
-         << owner_.name () << "_exec_i::" << a.name () << " (\n";
+         << owner_.name () << "_exec_i::" << CxxName::of (a.name ()) << " (\n";
       belongs (a, in_belongs_);
-      os << " /* " << a.name () << " */\n"
+      os << " /* " << CxxName::of (a.name ()) << " */\n"
          << StringLiterals::STRS[ENV_ARG_DECL_NOT_USED] << ")\n"
          << StringLiterals::STRS[EXCP_SNGL] << "\n"
             "{" << StringLiterals::STRS[YCH] << "}";

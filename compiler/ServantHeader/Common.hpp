@@ -11,6 +11,7 @@
 #include "Norvane/IDL3/SemanticGraph/Component.hpp"
 #include "Norvane/IDL3/Traversal/Component.hpp"
 
+#include "CxxName.hpp"
 #include "Literals.hpp"
 
 // The emitters of the servant header. Their names repeat those of the other

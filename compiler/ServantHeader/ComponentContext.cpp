@@ -25,9 +25,10 @@ namespace ServantHeader
   public:
     explicit
     ContextPorts (Context& c)
-        : EmitterBase (c), printer_ (os)
+        : EmitterBase (c), printer_ (os), consumer_printer_ (os)
     {
       belongs_.node_traverser (printer_);
+      consumer_belongs_.node_traverser (consumer_printer_);
     }
 
   protected:
@@ -46,9 +47,26 @@ namespace ServantHeader
       return belongs_;
     }
 
+    // The scoped name of the consumer interface of the port's event type.
+    template <typename P>
+    void
+    consumer (P& p)
+    {
+      consumer_belongs_.traverse (p.belongs ());
+    }
+
+    // The traverser behind consumer.
+    TR::Belongs&
+    consumer_traverser ()
+    {
+      return consumer_belongs_;
+    }
+
   private:
     Printer printer_;
+    ConsumerTypeNameEmitter consumer_printer_;
     TR::Belongs belongs_;
+    TR::Belongs consumer_belongs_;
   };
 
 
@@ -78,7 +96,8 @@ namespace ServantHeader
     virtual void
     traverse (SG3::MultiUser& p)
     {
-      os << "virtual " << p.scoped_name () << "Connections *\n"
+      os << "virtual " << CxxName::before (p.scoped_name ())
+         << "Connections *\n"
             "get_connections_" << p.name () << " (\n"
          << lit (ENV_SINGLE_ARG_DECL_WITH_DEFAULTS) << ")\n"
          << lit (THROW_SPEC_SYSTEM) << ";\n";
@@ -112,7 +131,8 @@ namespace ServantHeader
 
 
   // The operations behind the servant's connect, disconnect, subscribe
-  // and unsubscribe, protected; the port types by their scoped names.
+  // and unsubscribe, protected; the port types by their scoped names, and
+  // those of the consumers of event types.
   class ContextEmitter::PortsEmitterProtected
     : public ContextPorts<TypeNameEmitter>
   {
@@ -138,13 +158,13 @@ namespace ServantHeader
     virtual void
     traverse (SG3::Emitter& p)
     {
-      declare_connection (os, type_traverser (), p);
+      declare_connection (os, consumer_traverser (), p);
     }
 
     virtual void
     traverse (SG3::Publisher& p)
     {
-      declare_connection (os, type_traverser (), p);
+      declare_connection (os, consumer_traverser (), p);
     }
   };
 
@@ -163,7 +183,7 @@ namespace ServantHeader
     virtual void
     traverse (SG3::SingleUser& p)
     {
-      os << "// Simplex " << p.name () << " connection.\n";
+      os << "// Simplex " << CxxName::of (p.name ()) << " connection.\n";
       type (p);
       os << "_var\n"
             "vanto_uses_" << p.name () << "_;\n\n";
@@ -172,7 +192,7 @@ namespace ServantHeader
     virtual void
     traverse (SG3::MultiUser& p)
     {
-      os << "// Multiplex " << p.name () << " connection.\n"
+      os << "// Multiplex " << CxxName::of (p.name ()) << " connection.\n"
             "KESTO_Active_Map_Manager<\n";
       type (p);
       os << "_var>\n"
@@ -182,8 +202,8 @@ namespace ServantHeader
     virtual void
     traverse (SG3::Emitter& p)
     {
-      type (p);
-      os << "Consumer_var\n"
+      consumer (p);
+      os << "_var\n"
             "vanto_emits_" << p.name () << "_consumer_;\n\n";
     }
 
@@ -191,8 +211,8 @@ namespace ServantHeader
     traverse (SG3::Publisher& p)
     {
       os << "KESTO_Active_Map_Manager<\n";
-      type (p);
-      os << "Consumer_var>\n"
+      consumer (p);
+      os << "_var>\n"
             "vanto_publishes_" << p.name () << "_map_;\n\n"
             "KESTO_Active_Map_Manager<\n"
          << lit (EVENT_CONSUMER_BASE) << "_var>\n"
@@ -241,10 +261,11 @@ namespace ServantHeader
     os << "class " << ctx.export_macro << " " << name << "_Context\n"
           "  : public virtual VANTO::"
        << (upgradeable ? "Upgradeable_" : "") << "Context_Impl<\n"
-          "      " << scope << "::CCM_" << name << "_Context,\n"
+          "      " << CxxName::of (scope) << "::CCM_" << name
+       << "_Context,\n"
           "      " << name << "_Servant,\n"
-          "      " << scoped << ",\n"
-          "      " << scoped << "_var\n"
+          "      " << CxxName::of (scoped) << ",\n"
+          "      " << CxxName::of (scoped) << "_var\n"
           "    >\n"
           "{" "public:\n"
           "// We will allow the servant glue code we generate to "
@@ -253,20 +274,21 @@ namespace ServantHeader
 
     os << "/// Hack for VC6.\n"
           "typedef VANTO::Context_Impl<\n"
-          "    " << scope << "::CCM_" << name << "_Context,\n"
+          "    " << CxxName::of (scope) << "::CCM_" << name << "_Context,\n"
           "    " << name << "_Servant,\n"
-          "    " << scoped << ",\n"
-          "    " << scoped << "_var\n"
+          "    " << CxxName::of (scoped) << ",\n"
+          "    " << CxxName::of (scoped) << "_var\n"
           "  > ctx_svnt_base;\n";
 
     if (upgradeable)
     {
       os << "/// Another hack for VC6.\n"
             "typedef VANTO::Upgradeable_Context_Impl<\n"
-            "    " << scope << "::CCM_" << name << "_Context,\n"
+            "    " << CxxName::of (scope) << "::CCM_" << name
+         << "_Context,\n"
             "    " << name << "_Servant,\n"
-            "    " << scoped << ",\n"
-            "    " << scoped << "_var\n"
+            "    " << CxxName::of (scoped) << ",\n"
+            "    " << CxxName::of (scoped) << "_var\n"
             "  > ug_ctx_svnt_base;\n";
     }
 
@@ -276,9 +298,10 @@ namespace ServantHeader
        << name << "_Servant *sv);\n"
           "virtual ~" << name << "_Context (void);\n";
 
-    os << "// Operations for " << name << " receptacles"
+    os << "// Operations for " << CxxName::of (name) << " receptacles"
           " and event sources,\n"
-          "// defined in " << scope << "::CCM_" << name << "_Context.\n\n";
+          "// defined in " << CxxName::of (scope) << "::CCM_" << name
+       << "_Context.\n\n";
 
     {
       PortsEmitterPublic ports (ctx);
@@ -287,8 +310,8 @@ namespace ServantHeader
 
     if (upgradeable)
     {
-      os << "// Operations defined in " << scope << "::CCM_" << name
-         << "_Context\n"
+      os << "// Operations defined in " << CxxName::of (scope) << "::CCM_"
+         << name << "_Context\n"
             "// that enable component swapping in the container\n\n"
             "virtual " << lit (CONSUMER_DESCRIPTIONS) << " *\n"
             "get_registered_consumers (\n"

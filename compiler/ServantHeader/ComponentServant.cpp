@@ -25,17 +25,19 @@ namespace ServantHeader
   public:
     explicit
     PortsEmitterPublic (Context& c)
-        : EmitterBase (c), scoped_ (os), simple_ (os), stripped_ (os)
+        : EmitterBase (c),
+          scoped_ (os), simple_ (os), stripped_ (os), consumer_ (os)
     {
       scoped_belongs_.node_traverser (scoped_);
       simple_belongs_.node_traverser (simple_);
       stripped_belongs_.node_traverser (stripped_);
+      consumer_belongs_.node_traverser (consumer_);
     }
 
     virtual void
     traverse (SG3::Emitter& p)
     {
-      declare_connection (os, scoped_belongs_, p);
+      declare_connection (os, consumer_belongs_, p);
     }
 
     virtual void
@@ -56,7 +58,8 @@ namespace ServantHeader
     {
       declare_connection (os, scoped_belongs_, p, " c");
 
-      os << "virtual " << p.scoped_name () << "Connections *\n"
+      os << "virtual " << CxxName::before (p.scoped_name ())
+         << "Connections *\n"
             "get_connections_" << p.name () << " (\n"
          << lit (ENV_SINGLE_ARG_DECL_WITH_DEFAULTS) << ")\n";
       throws_system (os);
@@ -65,7 +68,7 @@ namespace ServantHeader
     virtual void
     traverse (SG3::Publisher& p)
     {
-      declare_connection (os, scoped_belongs_, p);
+      declare_connection (os, consumer_belongs_, p);
     }
 
     virtual void
@@ -77,7 +80,8 @@ namespace ServantHeader
       SG::SimpleName dc (declarer.simple_name ());
       SG::ScopedName ds (declarer.scope_name ());
 
-      os << "// Servant class for the " << p.name () << " consumer.\n"
+      os << "// Servant class for the " << CxxName::of (p.name ())
+         << " consumer.\n"
             "class " << ctx.export_macro << " ";
       simple (p);
       os << "Consumer_" << p.name () << "_Servant\n"
@@ -87,8 +91,8 @@ namespace ServantHeader
             "{" "public:\n";
       simple (p);
       os << "Consumer_" << p.name () << "_Servant (\n"
-         << ds << "::CCM_" << dc << "_ptr executor,\n"
-         << ds << "::CCM_" << dc << "_Context_ptr c);\n\n"
+         << CxxName::of (ds) << "::CCM_" << dc << "_ptr executor,\n"
+         << CxxName::of (ds) << "::CCM_" << dc << "_Context_ptr c);\n\n"
             "virtual ~";
       simple (p);
       os << "Consumer_" << p.name () << "_Servant (void);\n\n";
@@ -122,15 +126,15 @@ namespace ServantHeader
       throws_system (os);
 
       os << "protected:\n"
-         << ds << "::CCM_" << dc << "_var\n"
+         << CxxName::of (ds) << "::CCM_" << dc << "_var\n"
             "executor_;\n\n"
-         << ds << "::CCM_" << dc << "_Context_var\n"
+         << CxxName::of (ds) << "::CCM_" << dc << "_Context_var\n"
             "ctx_;\n\n"
             "};";
 
       os << "virtual ";
-      type (p);
-      os << "Consumer_ptr\n"
+      consumer (p);
+      os << "_ptr\n"
             "get_consumer_" << p.name () << " (\n"
          << lit (ENV_SINGLE_ARG_DECL_WITH_DEFAULTS) << ")\n";
       throws_system (os);
@@ -169,13 +173,22 @@ namespace ServantHeader
       stripped_belongs_.traverse (p.belongs ());
     }
 
+    template <typename P>
+    void
+    consumer (P& p)
+    {
+      consumer_belongs_.traverse (p.belongs ());
+    }
+
   private:
     TypeNameEmitter scoped_;
     SimpleTypeNameEmitter simple_;
     StrippedTypeNameEmitter stripped_;
+    ConsumerTypeNameEmitter consumer_;
     TR::Belongs scoped_belongs_;
     TR::Belongs simple_belongs_;
     TR::Belongs stripped_belongs_;
+    TR::Belongs consumer_belongs_;
   };
 
 
@@ -188,16 +201,17 @@ namespace ServantHeader
   public:
     explicit
     PortsEmitterProtected (Context& c)
-        : EmitterBase (c), scoped_ (os)
+        : EmitterBase (c), scoped_ (os), consumer_ (os)
     {
       belongs_.node_traverser (scoped_);
+      consumer_belongs_.node_traverser (consumer_);
     }
 
     virtual void
     traverse (SG3::Consumer& p)
     {
-      belongs_.traverse (p.belongs ());
-      os << "Consumer_var\n"
+      consumer_belongs_.traverse (p.belongs ());
+      os << "_var\n"
             "consumes_" << p.name () << "_;\n\n";
     }
 
@@ -211,7 +225,9 @@ namespace ServantHeader
 
   private:
     TypeNameEmitter scoped_;
+    ConsumerTypeNameEmitter consumer_;
     TR::Belongs belongs_;
+    TR::Belongs consumer_belongs_;
   };
 
 
@@ -264,23 +280,23 @@ namespace ServantHeader
 
     os << "class " << ctx.export_macro << " " << name << "_Servant\n"
           "  : public virtual VANTO::Servant_Impl<\n"
-          "      POA_" << relative << ",\n"
-          "      " << scope << "::CCM_" << name << ",\n"
-          "      " << scope << "::CCM_" << name << "_var,\n"
+          "      POA_" << CxxName::after (relative) << ",\n"
+          "      " << CxxName::of (scope) << "::CCM_" << name << ",\n"
+          "      " << CxxName::of (scope) << "::CCM_" << name << "_var,\n"
           "      " << name << "_Context\n"
           "    >\n"
           "{" "public:\n";
 
     os << "/// Hack for VC6.\n"
           "typedef VANTO::Servant_Impl<\n"
-          "    POA_" << relative << ",\n"
-          "    " << scope << "::CCM_" << name << ",\n"
-          "    " << scope << "::CCM_" << name << "_var,\n"
+          "    POA_" << CxxName::after (relative) << ",\n"
+          "    " << CxxName::of (scope) << "::CCM_" << name << ",\n"
+          "    " << CxxName::of (scope) << "::CCM_" << name << "_var,\n"
           "    " << name << "_Context\n"
           "  > comp_svnt_base;\n\n";
 
     os << name << "_Servant (\n"
-       << scope << "::CCM_" << name << "_ptr executor,\n"
+       << CxxName::of (scope) << "::CCM_" << name << "_ptr executor,\n"
           "::Components::CCMHome_ptr h,\n"
           "const char *ins_name,\n"
           "::VANTO::Home_Servant_Impl_Base *hs,\n"

@@ -55,13 +55,13 @@ namespace ServantHeader
     os << "virtual void\n"
           "connect_" << p.name () << " (\n";
     type.traverse (p.belongs ());
-    os << "Consumer_ptr c\n"
+    os << "_ptr c\n"
        << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ")\n";
     throws (os, {ALREADY_CONNECTED});
 
     os << "virtual ";
     type.traverse (p.belongs ());
-    os << "Consumer_ptr\n"
+    os << "_ptr\n"
           "disconnect_" << p.name () << " (\n"
        << lit (ENV_SINGLE_ARG_DECL_WITH_DEFAULTS) << ")\n";
     throws (os, {NO_CONNECTION});
@@ -73,7 +73,7 @@ namespace ServantHeader
     os << "virtual " << lit (COOKIE) << " *\n"
           "subscribe_" << p.name () << " (\n";
     type.traverse (p.belongs ());
-    os << "Consumer_ptr c\n"
+    os << "_ptr c\n"
        << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ")\n";
     throws (os, {EXCEEDED_CONNECTION_LIMIT});
 
@@ -86,7 +86,7 @@ namespace ServantHeader
 
     os << "virtual ";
     type.traverse (p.belongs ());
-    os << "Consumer_ptr\n"
+    os << "_ptr\n"
           "unsubscribe_" << p.name () << " (\n"
        << lit (COOKIE) << " *ck\n"
        << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ")\n";

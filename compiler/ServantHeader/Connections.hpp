@@ -9,8 +9,9 @@
 namespace ServantHeader
 {
   // The operations that connect a port, declared alike in a component's
-  // context and in its servant. type prints the port's type through the
-  // port's Belongs edge, by its scoped name.
+  // context and in its servant. type prints, through the port's Belongs
+  // edge, the scoped name of the port's type for a receptacle and that of
+  // its event type's consumer interface for an event source.
 
   // connect_{p} and disconnect_{p} of a receptacle; parameter follows the
   // type of connect's argument.

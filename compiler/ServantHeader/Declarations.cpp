@@ -15,7 +15,7 @@ namespace ServantHeader
   void OperationEmitter::
   name (SG::Operation& o)
   {
-    os << '\n' << o.name ();
+    os << '\n' << CxxName::of (o.name ());
   }
 
 
@@ -74,7 +74,7 @@ namespace ServantHeader
   void AttributeEmitter::
   getter_name (SG::Attribute& a)
   {
-    os << a.name () << " (\n"
+    os << CxxName::of (a.name ()) << " (\n"
        << lit (ENV_SINGLE_ARG_DECL_WITH_DEFAULTS) << ")\n";
   }
 
@@ -197,9 +197,9 @@ namespace ServantHeader
   void WriteAttributeEmitter::
   name (SG::ReadWriteAttribute& a)
   {
-    os << a.name () << " (\n";
+    os << CxxName::of (a.name ()) << " (\n";
     belongs_.traverse (a.belongs ());
-    os << " " << a.name () << '\n'
+    os << " " << CxxName::of (a.name ()) << '\n'
        << lit (ENV_ARG_DECL_WITH_DEFAULTS) << ")\n";
   }
 

@@ -120,7 +120,7 @@ namespace ServantHeader
     virtual void
     name (P& p)
     {
-      os << " " << p.name ();
+      os << " " << CxxName::of (p.name ());
     }
 
   private:

@@ -25,10 +25,10 @@ namespace ServantHeader
 
     os << "template <typename T>\n"
           "class " << name << "_Servant_T\n"
-          ": public virtual POA_" << stripped (scoped) << '\n'
+          ": public virtual POA_" << CxxName::after (stripped (scoped)) << '\n'
        << "{" "public:\n"
        << name << "_Servant_T (\n"
-       << scope << "::CCM_" << name << "_ptr executor,\n"
+       << CxxName::of (scope) << "::CCM_" << name << "_ptr executor,\n"
           "::Components::CCMContext_ptr ctx);\n"
           "virtual ~" << name << "_Servant_T (void);\n";
 
@@ -47,7 +47,7 @@ namespace ServantHeader
        << lit (THROW_SPEC_SYSTEM) << ";\n\n"
           "protected:\n"
           "// Facet executor.\n"
-       << scope << "::CCM_" << name << "_var executor_;\n"
+       << CxxName::of (scope) << "::CCM_" << name << "_var executor_;\n"
           "// Context object.\n"
           "::Components::CCMContext_var ctx_;\n"
           "};"

@@ -46,7 +46,7 @@ namespace ServantHeader
   void ModuleEmitter::
   pre (SG::Module& m)
   {
-    os << "namespace " << m.name () << "{";
+    os << "namespace " << CxxName::of (m.name ()) << "{";
   }
 
   void ModuleEmitter::

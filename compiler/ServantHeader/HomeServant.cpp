@@ -35,7 +35,7 @@ namespace ServantHeader
     virtual void
     name (T& o)
     {
-      this->os << o.name ();
+      this->os << CxxName::of (o.name ());
     }
 
   private:
@@ -110,9 +110,10 @@ namespace ServantHeader
     SG::SimpleName name (h.name ());
     SG::ScopedName scope (h.scoped_name ().scope_name ());
 
-    os << indent << "POA_" << stripped (h.scoped_name ()) << ",\n"
-       << indent << scope << "::CCM_" << name << ",\n"
-       << indent << scope << "::CCM_" << name << "_var,\n";
+    os << indent << "POA_" << CxxName::after (stripped (h.scoped_name ()))
+       << ",\n"
+       << indent << CxxName::of (scope) << "::CCM_" << name << ",\n"
+       << indent << CxxName::of (scope) << "::CCM_" << name << "_var,\n";
 
     os << indent;
     manages (h, scoped_manages_);
@@ -157,7 +158,7 @@ namespace ServantHeader
     os << "  > home_svnt_base;\n\n";
 
     os << name << "_Servant (\n"
-       << scope << "::CCM_" << name << "_ptr exe,\n"
+       << CxxName::of (scope) << "::CCM_" << name << "_ptr exe,\n"
           "const char *ins_name,\n"
           "::VANTO::Session_Container *c);\n\n";
 

@@ -13,7 +13,7 @@ namespace ServantHeader
   void TypeNameEmitter::
   traverse (Norvane::IDL2::SemanticGraph::Type& t)
   {
-    os << t.scoped_name ();
+    os << CxxName::of (t.scoped_name ());
   }
 
 
@@ -39,7 +39,20 @@ namespace ServantHeader
   void StrippedTypeNameEmitter::
   traverse (Norvane::IDL2::SemanticGraph::Type& t)
   {
-    os << stripped (t.scoped_name ());
+    os << CxxName::between (stripped (t.scoped_name ()));
+  }
+
+
+  ConsumerTypeNameEmitter::
+  ConsumerTypeNameEmitter (std::ostream& os_)
+      : os (os_)
+  {
+  }
+
+  void ConsumerTypeNameEmitter::
+  traverse (Norvane::IDL2::SemanticGraph::Type& t)
+  {
+    os << CxxName::before (t.scoped_name ()) << "Consumer";
   }
 
 
@@ -52,6 +65,6 @@ namespace ServantHeader
   void EnclosingTypeNameEmitter::
   traverse (Norvane::IDL2::SemanticGraph::Type& t)
   {
-    os << t.scoped_name ().scope_name ();
+    os << CxxName::of (t.scoped_name ().scope_name ());
   }
 }

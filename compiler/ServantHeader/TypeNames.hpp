@@ -7,8 +7,12 @@
 
 namespace ServantHeader
 {
-  // A type's IDL name in one of four forms, for ::M::N::I: ::M::N::I, I,
-  // M::N::I and ::M::N (empty at file scope). Nothing else is written.
+  // A type's name in one of five forms, for ::M::N::I: ::M::N::I, I,
+  // M::N::I, ::M::N::IConsumer and ::M::N (empty at file scope). Nothing
+  // else is written. I of the simple form is the name as written, for the
+  // names made by joining text to it; M::N::I has text joined to both its
+  // ends (POA_M::N::IConsumer); the consumer of an event type I is a name
+  // made by joining too. Every other part is written as C++ spells it.
 
   class TypeNameEmitter : public Norvane::IDL2::Traversal::Type
   {
@@ -41,6 +45,19 @@ namespace ServantHeader
   public:
     explicit
     StrippedTypeNameEmitter (std::ostream& os_);
+
+    virtual void
+    traverse (Norvane::IDL2::SemanticGraph::Type& t);
+
+  private:
+    std::ostream& os;
+  };
+
+  class ConsumerTypeNameEmitter : public Norvane::IDL2::Traversal::Type
+  {
+  public:
+    explicit
+    ConsumerTypeNameEmitter (std::ostream& os_);
 
     virtual void
     traverse (Norvane::IDL2::SemanticGraph::Type& t);

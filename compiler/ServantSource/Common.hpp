@@ -25,6 +25,7 @@
 #include "Norvane/IDL3/Traversal/Component.hpp"
 #include "Norvane/CIDL/Traversal/Composition.hpp"
 
+#include "CxxName.hpp"
 #include "Literals.hpp"
 
 namespace ServantSource
@@ -124,12 +125,17 @@ namespace ServantSource
   // and apostrophes escaped, control characters in octal, and a '?' after
   // a '?' escaped so that no trigraph forms. A backslash is written in
   // octal too, so that none stands before the literal's closing quote,
-  // where the indentation filter would take that quote for an escaped one.
+  // where the indentation filter would take that quote for an escaped one;
+  // so are braces, which the filter lays out on lines of their own even
+  // inside a literal.
   std::string
   cxx_string_text (std::string const& s);
 
 
-  // Printers of a type's names, each writing the name alone.
+  // Printers of a type's names, each writing the name alone. The simple
+  // and the flat names are parts of names made by joining text to them, and
+  // are written as the input writes them; every other part is written as
+  // C++ spells it.
   //
   // The scoped name, ::M::N::T.
   class TypeNameEmitter : public Norvane::IDL2::Traversal::Type
@@ -151,6 +157,21 @@ namespace ServantSource
   public:
     explicit
     SimpleTypeNameEmitter (std::ostream& os_);
+
+    virtual void
+    traverse (Norvane::IDL2::SemanticGraph::Type& t);
+
+  private:
+    std::ostream& os;
+  };
+
+  // The scoped name of the consumer interface of the event type T,
+  // ::M::N::TConsumer.
+  class ConsumerTypeNameEmitter : public Norvane::IDL2::Traversal::Type
+  {
+  public:
+    explicit
+    ConsumerTypeNameEmitter (std::ostream& os_);
 
     virtual void
     traverse (Norvane::IDL2::SemanticGraph::Type& t);
@@ -234,7 +255,7 @@ namespace ServantSource
     virtual void
     name (P& p)
     {
-      os << " " << p.name ();
+      os << " " << CxxName::of (p.name ());
     }
 
   private:

@@ -9,8 +9,9 @@ namespace ServantSource
   using namespace Text;
 
   // The operations of one port of the context class. T is the port's type,
-  // E its event type's simple name; C the component whose context this is,
-  // whatever component declares the port.
+  // E its event type's simple name and TC the scoped name of the event
+  // type's consumer; C the component whose context this is, whatever
+  // component declares the port.
   class ContextEmitter::ContextPortsEmitter
     : public TR3::PortDataTemplate<SG3::SingleUser>,
       public TR3::PortDataTemplate<SG3::MultiUser>,
@@ -23,10 +24,12 @@ namespace ServantSource
         : EmitterBase (c),
           type_name_emitter (c.os),
           simple_type_name_emitter (c.os),
+          consumer_name_emitter (c.os),
           scope (component)
     {
       type_name.node_traverser (type_name_emitter);
       simple_type_name.node_traverser (simple_type_name_emitter);
+      consumer_name.node_traverser (consumer_name_emitter);
     }
 
     virtual void
@@ -97,7 +100,7 @@ namespace ServantSource
       // connect_{p}
       os << "void\n"
          << C << "_Context::connect_" << p << " (\n";
-      T (e); os << "Consumer_ptr c\n"
+      TC (e); os << "_ptr c\n"
          << ENV_ARG_DECL << ")\n"
          << Throws {ALREADY_CONNECTED}
          << "{" "if (CORBA::is_nil (c))\n"
@@ -108,11 +111,11 @@ namespace ServantSource
             "{" "KESTO_THROW (" << ALREADY_CONNECTED << " ());\n"
             "}\n"
             "this->vanto_emits_" << p << "_consumer_ = \n";
-      T (e); os << "Consumer::_duplicate (c);\n"
+      TC (e); os << "::_duplicate (c);\n"
             "}";
 
       // disconnect_{p}
-      T (e); os << "Consumer_ptr\n";
+      TC (e); os << "_ptr\n";
       os << C << "_Context::disconnect_" << p << " (\n"
          << ENV_SINGLE_ARG_DECL << ")\n"
          << Throws {NO_CONNECTION}
@@ -120,7 +123,7 @@ namespace ServantSource
          << "_consumer_.in ()))\n"
             "{" << THROW_RETURN << " (\n"
          << NO_CONNECTION << " (),\n";
-      T (e); os << "Consumer::_nil ());\n"
+      TC (e); os << "::_nil ());\n"
             "}\n"
             "return this->vanto_emits_" << p << "_consumer_._retn ();\n"
             "}";
@@ -134,16 +137,17 @@ namespace ServantSource
       SG::ScopedName P (u.scoped_name ());
 
       // get_connections_{p}
-      os << P << "Connections *\n"
+      os << CxxName::before (P) << "Connections *\n"
          << C << "_Context::get_connections_" << p << " (\n"
          << ENV_SINGLE_ARG_DECL << ")\n"
          << THROW_SPEC_SYSTEM << '\n'
-         << "{" << P << "Connections *tmp_retv = 0;" "KESTO_NEW_THROW_EX (\n"
+         << "{" << CxxName::before (P) << "Connections *tmp_retv = 0;"
+            "KESTO_NEW_THROW_EX (\n"
             "tmp_retv,\n"
-         << P << "Connections (\n"
+         << CxxName::before (P) << "Connections (\n"
             "this->vanto_uses_" << p << "_.current_size ()),\n"
             "CORBA::NO_MEMORY ());\n\n"
-         << P << "Connections_var retv" " = tmp_retv;\n"
+         << CxxName::before (P) << "Connections_var retv" " = tmp_retv;\n"
             "retv->length (this->vanto_uses_" << p << "_.current_size ());\n"
             "CORBA::ULong i = 0;\n"
             "for (KESTO_Active_Map_Manager< \n";
@@ -217,7 +221,7 @@ namespace ServantSource
          << ENV_ARG_DECL << ")\n"
          << THROW_SPEC_SYSTEM << '\n'
          << "{" "for (KESTO_Active_Map_Manager< \n";
-      T (pub); os << "Consumer_var>::iterator iter =\n"
+      TC (pub); os << "_var>::iterator iter =\n"
             "this->vanto_publishes_" << p << "_map_.begin ();"
             "iter != this->vanto_publishes_" << p << "_map_.end ();"
             "++iter)\n"
@@ -239,7 +243,7 @@ namespace ServantSource
       subscribe (pub, true);
 
       // unsubscribe_{p}
-      T (pub); os << "Consumer_ptr\n";
+      TC (pub); os << "_ptr\n";
       os << C << "_Context::unsubscribe_" << p << " (\n"
          << COOKIE << " *ck\n"
          << ENV_ARG_DECL << ")\n"
@@ -249,8 +253,8 @@ namespace ServantSource
             "false)\n"
             "{" << THROW_RETURN << " (\n"
          << INVALID_CONNECTION << " (),\n";
-      T (pub); os << "Consumer::_nil ());\n"
-            "}"; T (pub); os << "Consumer_var retv;"
+      TC (pub); os << "::_nil ());\n"
+            "}"; TC (pub); os << "_var retv;"
             "if (this->vanto_publishes_" << p
          << "_map_.unbind (key, retv) == 0)\n"
             "{" "return retv._retn ();\n"
@@ -259,8 +263,8 @@ namespace ServantSource
          << "_generic_map_.unbind (key, ecb) != 0)\n"
             "{" << THROW_RETURN << " (\n"
          << INVALID_CONNECTION << " (),\n";
-      T (pub); os << "Consumer::_nil ());\n"
-            "}" "return "; T (pub); os << "Consumer::_nil ();\n"
+      TC (pub); os << "::_nil ());\n"
+            "}" "return "; TC (pub); os << "::_nil ();\n"
             "}";
     }
 
@@ -304,10 +308,7 @@ namespace ServantSource
       if (generic)
         os << EVENT_CONSUMER_BASE;
       else
-      {
-        T (pub);
-        os << "Consumer";
-      }
+        TC (pub);
     }
 
     template <typename P>
@@ -324,11 +325,20 @@ namespace ServantSource
       simple_type_name.traverse (port.belongs ());
     }
 
+    template <typename P>
+    void
+    TC (P& port)
+    {
+      consumer_name.traverse (port.belongs ());
+    }
+
   private:
     TypeNameEmitter type_name_emitter;
     SimpleTypeNameEmitter simple_type_name_emitter;
+    ConsumerTypeNameEmitter consumer_name_emitter;
     TR::Belongs type_name;
     TR::Belongs simple_type_name;
+    TR::Belongs consumer_name;
     SG3::Component& scope;
   };
 
@@ -343,9 +353,9 @@ namespace ServantSource
   public:
     explicit
     SwappableGetConsumersEmitter (Context& c)
-        : EmitterBase (c), type_name_emitter (c.os)
+        : EmitterBase (c), consumer_name_emitter (c.os)
     {
-      type_name.node_traverser (type_name_emitter);
+      consumer_name.node_traverser (consumer_name_emitter);
     }
 
     virtual void
@@ -362,16 +372,16 @@ namespace ServantSource
             "CORBA::NO_MEMORY ());\n"
             "retval = tmp;" "retval->length (_vanto_size);\n"
             "KESTO_Active_Map_Manager<\n";
-      T (pub); os << "Consumer_var>::iterator end =\n"
+      TC (pub); os << "_var>::iterator end =\n"
             "  this->vanto_publishes_" << p << "_map_.end ();\n"
             "for (KESTO_Active_Map_Manager<\n";
-      T (pub); os << "Consumer_var>::iterator iter =\n"
+      TC (pub); os << "_var>::iterator iter =\n"
             "  this->vanto_publishes_" << p << "_map_.begin ();"
             "iter != end;" "++iter)\n"
             "{" "KESTO_Active_Map_Manager<\n";
-      T (pub); os << "Consumer_var>::entry &e = *iter;\n";
-      T (pub); os << "Consumer_var c =\n";
-      T (pub); os << "Consumer::_narrow (\n"
+      TC (pub); os << "_var>::entry &e = *iter;\n";
+      TC (pub); os << "_var c =\n";
+      TC (pub); os << "::_narrow (\n"
             "e.int_id_.in ()\n"
          << ENV_ARG_PARAMETER << ");" << CHECK_RETURN << " (0);\n"
             "if (CORBA::is_nil (c.in ()))" "{" << THROW_RETURN << " ("
@@ -394,15 +404,16 @@ namespace ServantSource
     }
 
   private:
+    // The scoped name of the consumer of the port's event type.
     void
-    T (SG3::Publisher& pub)
+    TC (SG3::Publisher& pub)
     {
-      type_name.traverse (pub.belongs ());
+      consumer_name.traverse (pub.belongs ());
     }
 
   private:
-    TypeNameEmitter type_name_emitter;
-    TR::Belongs type_name;
+    ConsumerTypeNameEmitter consumer_name_emitter;
+    TR::Belongs consumer_name;
   };
 
 
@@ -449,14 +460,17 @@ namespace ServantSource
     os << C << "_Context::~" << C << "_Context (void)\n"
           "{" "}";
 
-    os << "// Operations for " << C << " receptacles" " and event sources,\n"
-          "// defined in " << S << "::CCM_" << C << "_Context.\n\n";
+    os << "// Operations for " << CxxName::of (C) << " receptacles"
+          " and event sources,\n"
+          "// defined in " << CxxName::of (S) << "::CCM_" << C
+       << "_Context.\n\n";
 
     walk_definitions<ContextPortsEmitter> (c, ctx, c);
 
     if (upgradeable)
     {
-      os << "// Operations defined in " << S << "::CCM_" << C << "_Context\n"
+      os << "// Operations defined in " << CxxName::of (S) << "::CCM_" << C
+         << "_Context\n"
             "// that enable component swapping in the container\n\n"
          << CONSUMER_DESCRIPTIONS << " *\n"
          << C << "_Context::get_registered_consumers (\n"

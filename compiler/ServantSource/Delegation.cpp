@@ -30,7 +30,7 @@ namespace ServantSource
   void OperationExecEmitter::
   name (SG::Operation& o)
   {
-    os << o.name ();
+    os << CxxName::of (o.name ());
   }
 
   void OperationExecEmitter::

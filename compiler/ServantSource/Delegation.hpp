@@ -65,7 +65,7 @@ namespace ServantSource
     virtual void
     name (P& p)
     {
-      os << p.name ();
+      os << CxxName::of (p.name ());
     }
 
   private:
@@ -189,7 +189,7 @@ namespace ServantSource
     virtual void
     name (Operation& o)
     {
-      os << '\n' << scope.name () << "_Servant::" << o.name ();
+      os << '\n' << scope.name () << "_Servant::" << CxxName::of (o.name ());
     }
 
     virtual void
@@ -327,9 +327,9 @@ namespace ServantSource
     virtual void
     name (ReadWriteAttribute& a)
     {
-      os << scope.name () << "_Servant::" << a.name () << " (\n";
+      os << scope.name () << "_Servant::" << CxxName::of (a.name ()) << " (\n";
       belongs (a, in_type);
-      os << " " << a.name () << '\n'
+      os << " " << CxxName::of (a.name ()) << '\n'
          << Text::ENV_ARG_DECL << ")\n";
     }
 
@@ -365,8 +365,8 @@ namespace ServantSource
 
       if (swapping) gen_swapping_set ();
 
-      os << "this->executor_->" << a.name () << " (\n"
-         << a.name () << '\n'
+      os << "this->executor_->" << CxxName::of (a.name ()) << " (\n"
+         << CxxName::of (a.name ()) << '\n'
          << Text::ENV_ARG_PARAMETER << ");\n"
             "}";
     }
@@ -579,7 +579,7 @@ namespace ServantSource
     void
     write_name (Norvane::IDL2::SemanticGraph::Attribute& a)
     {
-      os << scope.name () << "_Servant::" << a.name () << " (\n"
+      os << scope.name () << "_Servant::" << CxxName::of (a.name ()) << " (\n"
          << Text::ENV_SINGLE_ARG_DECL << ")\n";
     }
 
@@ -614,7 +614,7 @@ namespace ServantSource
     void
     write_get_call (Norvane::IDL2::SemanticGraph::Attribute& a)
     {
-      os << "return this->executor_->" << a.name () << " (\n"
+      os << "return this->executor_->" << CxxName::of (a.name ()) << " (\n"
          << Text::ENV_SINGLE_ARG_PARAMETER << ");\n"
             "}";
     }

@@ -30,7 +30,8 @@ namespace ServantSource
     virtual void
     name (SG::Operation& o)
     {
-      os << '\n' << scope.name () << "_Servant_T<T>::" << o.name ();
+      os << '\n' << scope.name () << "_Servant_T<T>::"
+         << CxxName::of (o.name ());
     }
 
     virtual void
@@ -57,9 +58,10 @@ namespace ServantSource
     virtual void
     name (SG::ReadWriteAttribute& a)
     {
-      os << scope.name () << "_Servant_T<T>::" << a.name () << " (\n";
+      os << scope.name () << "_Servant_T<T>::" << CxxName::of (a.name ())
+         << " (\n";
       belongs (a, in_type);
-      os << " " << a.name () << '\n'
+      os << " " << CxxName::of (a.name ()) << '\n'
          << Text::ENV_ARG_DECL << ")\n";
     }
   };
@@ -126,7 +128,8 @@ namespace ServantSource
     void
     write_name (SG::Attribute& a)
     {
-      os << scope.name () << "_Servant_T<T>::" << a.name () << " (\n"
+      os << scope.name () << "_Servant_T<T>::" << CxxName::of (a.name ())
+         << " (\n"
          << Text::ENV_SINGLE_ARG_DECL << ")\n";
     }
   };
@@ -148,9 +151,9 @@ namespace ServantSource
 
     os << "template <typename T>\n"
        << n << "_Servant_T<T>::" << n << "_Servant_T (\n"
-       << s << "::CCM_" << n << "_ptr executor,\n"
+       << CxxName::of (s) << "::CCM_" << n << "_ptr executor,\n"
           "::Components::CCMContext_ptr c)\n"
-          ": executor_ (" << s << "::CCM_" << n
+          ": executor_ (" << CxxName::of (s) << "::CCM_" << n
        << "::_duplicate (executor)),\n"
           "ctx_ (::Components::CCMContext::_duplicate (c))\n"
           "{" "}";

@@ -31,7 +31,7 @@ namespace ServantSource
       virtual void
       pre (Norvane::IDL2::SemanticGraph::Module& m)
       {
-        os << "namespace " << m.name () << "{";
+        os << "namespace " << CxxName::of (m.name ()) << "{";
       }
 
       virtual void

@@ -116,7 +116,7 @@ namespace ServantSource
       virtual void
       name (F& f)
       {
-        this->os << home.name () << "_Servant::" << f.name ();
+        this->os << home.name () << "_Servant::" << CxxName::of (f.name ());
       }
 
       using TR::OperationTemplate<F>::returns;
@@ -239,7 +239,7 @@ namespace ServantSource
     SG::ScopedName HS (h.scoped_name ().scope_name ());
 
     os << H << "_Servant::" << H << "_Servant (\n"
-       << HS << "::CCM_" << H << "_ptr exe,\n"
+       << CxxName::of (HS) << "::CCM_" << H << "_ptr exe,\n"
           "const char *ins_name,\n"
           "::VANTO::Session_Container *c)\n"
           "  : KESTO_NESTED_CLASS (VANTO, Home_Servant_Impl_Base (c)),\n"
@@ -310,8 +310,8 @@ namespace ServantSource
        << ENV_ARG_DECL << ")\n"
           "{" "if (p == 0)\n"
           "{" "return 0;\n"
-          "}" << HS << "::CCM_" << H << "_var x =\n"
-       << HS << "::CCM_" << H << "::_narrow (\n"
+          "}" << CxxName::of (HS) << "::CCM_" << H << "_var x =\n"
+       << CxxName::of (HS) << "::CCM_" << H << "::_narrow (\n"
           "p\n"
        << ENV_ARG_PARAMETER << ");" << CHECK_RETURN << " (0);\n"
           "if (::CORBA::is_nil (x.in ()))\n"

@@ -62,7 +62,7 @@ namespace ServantSource
     {
       unsigned char c (static_cast<unsigned char> (s[i]));
 
-      if (c == '\\' || c < 0x20 || c == 0x7F)
+      if (c == '\\' || c == '{' || c == '}' || c < 0x20 || c == 0x7F)
         octal (r, c);
       else if (c == '"' || c == '\'')
       {
@@ -97,7 +97,7 @@ namespace ServantSource
   void TypeNameEmitter::
   traverse (SG::Type& t)
   {
-    os << t.scoped_name ();
+    os << CxxName::of (t.scoped_name ());
   }
 
 
@@ -114,6 +114,19 @@ namespace ServantSource
   }
 
 
+  ConsumerTypeNameEmitter::
+  ConsumerTypeNameEmitter (std::ostream& os_)
+      : os (os_)
+  {
+  }
+
+  void ConsumerTypeNameEmitter::
+  traverse (SG::Type& t)
+  {
+    os << CxxName::before (t.scoped_name ()) << "Consumer";
+  }
+
+
   EnclosingTypeNameEmitter::
   EnclosingTypeNameEmitter (std::ostream& os_)
       : os (os_)
@@ -123,7 +136,7 @@ namespace ServantSource
   void EnclosingTypeNameEmitter::
   traverse (SG::Type& t)
   {
-    os << t.scoped_name ().scope_name ();
+    os << CxxName::of (t.scoped_name ().scope_name ());
   }
 
 

@@ -36,7 +36,7 @@ namespace ServantSource
 
     // Constructor.
     os << C << "_Servant::" << C << "_Servant (\n"
-       << S << "::CCM_" << C << "_ptr exe,\n"
+       << CxxName::of (S) << "::CCM_" << C << "_ptr exe,\n"
           "::Components::CCMHome_ptr h,\n"
           "const char *ins_name,\n"
           "::VANTO::Home_Servant_Impl_Base *hs,\n"

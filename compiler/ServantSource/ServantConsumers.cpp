@@ -23,10 +23,12 @@ namespace ServantSource
           scope (comp),
           type_name_emitter (c.os),
           simple_type_name_emitter (c.os),
+          consumer_name_emitter (c.os),
           repo_id_emitter (c.os)
     {
       type_name.node_traverser (type_name_emitter);
       simple_type_name.node_traverser (simple_type_name_emitter);
+      consumer_name.node_traverser (consumer_name_emitter);
       repo_id.node_traverser (repo_id_emitter);
     }
 
@@ -43,11 +45,12 @@ namespace ServantSource
 
       // Constructor.
       S (p); os << "::"; Es (p); os << "Consumer_" << n << "_Servant (\n"
-         << Denc << "::CCM_" << D << "_ptr executor,\n"
-         << Denc << "::CCM_" << D << "_Context_ptr c)\n"
-            ": executor_ (" << Denc << "::CCM_" << D
+         << CxxName::of (Denc) << "::CCM_" << D << "_ptr executor,\n"
+         << CxxName::of (Denc) << "::CCM_" << D << "_Context_ptr c)\n"
+            ": executor_ (" << CxxName::of (Denc) << "::CCM_" << D
          << "::_duplicate (executor)),\n"
-            "ctx_ (" << Denc << "::CCM_" << D << "_Context::_duplicate (c))\n"
+            "ctx_ (" << CxxName::of (Denc) << "::CCM_" << D
+         << "_Context::_duplicate (c))\n"
             "{" "}";
 
       // Destructor.
@@ -121,25 +124,25 @@ namespace ServantSource
             "}\n";
 
       // get_consumer_{p}
-      E (p); os << "Consumer_ptr\n"
+      Ec (p); os << "_ptr\n"
          << C << "_Servant::" "get_consumer_" << n << " (\n"
          << ENV_SINGLE_ARG_DECL << ")\n"
          << THROW_SPEC_SYSTEM << '\n'
          << "{" "if (! ::CORBA::is_nil (this->consumes_" << n
          << "_.in ()))\n"
-            "{" "return "; E (p); os << "Consumer::_duplicate (this->consumes_"
+            "{" "return "; Ec (p); os << "::_duplicate (this->consumes_"
          << n << "_.in ());" "}"
             "::Components::EventConsumerBase_var obj =\n"
             "this->get_consumer_" << n << "_i (\n"
          << ENV_SINGLE_ARG_PARAMETER << ");" << CHECK_RETURN << " (";
-      E (p); os << "Consumer::_nil ());\n";
-      E (p); os << "Consumer_var eco =\n";
-      E (p); os << "Consumer::_narrow (\n"
+      Ec (p); os << "::_nil ());\n";
+      Ec (p); os << "_var eco =\n";
+      Ec (p); os << "::_narrow (\n"
             "obj.in ()\n"
          << ENV_ARG_PARAMETER << ");" << CHECK_RETURN << " (";
-      E (p); os << "Consumer::_nil ());\n"
+      Ec (p); os << "::_nil ());\n"
             "this->consumes_" << n << "_ = eco;" "return ";
-      E (p); os << "Consumer::_duplicate (this->consumes_" << n
+      Ec (p); os << "::_duplicate (this->consumes_" << n
          << "_.in ());\n"
             "}";
 
@@ -147,22 +150,22 @@ namespace ServantSource
       port_lookup (os, C, "::Components::EventConsumerBase_ptr",
                    "get_consumer_", n, "lookup_consumer");
       S (p); os << ",\n"
-         << Denc << "::CCM_" << D << ",\n"
-         << Denc << "::CCM_" << D << "_Context,\n"
+         << CxxName::of (Denc) << "::CCM_" << D << ",\n"
+         << CxxName::of (Denc) << "::CCM_" << D << "_Context,\n"
          << C << "_Servant" " > *tmp = 0;\n"
             "typedef  VANTO::Port_Activator_T<\n"
             "    "; S (p); os << ",\n"
-            "    " << Denc << "::CCM_" << D << ",\n"
-            "    " << Denc << "::CCM_" << D << "_Context, \n"
+            "    " << CxxName::of (Denc) << "::CCM_" << D << ",\n"
+            "    " << CxxName::of (Denc) << "::CCM_" << D << "_Context, \n"
             "    " << C << "_Servant\n";
       port_activation (os, n, "Sink", "this->executor_.in ()",
-                       [&] { E (p); os << "Consumer"; },
+                       [&] { Ec (p); },
                        [&] { belongs (p, repo_id); });
       os << "::Components::EventConsumerBase_var ecb =\n"
             "::Components::EventConsumerBase::_narrow (\n"
             "obj.in ()\n"
          << ENV_ARG_PARAMETER << ");" << CHECK_RETURN << " (";
-      E (p); os << "Consumer::_nil ());\n"
+      Ec (p); os << "::_nil ());\n"
             "this->add_consumer (\n"
             "\"" << n << "\",\n"
             "ecb.in ());\n"
@@ -173,7 +176,8 @@ namespace ServantSource
     using TR3::PortDataTemplate<SG3::Consumer>::belongs;
 
   private:
-    // The event type's scoped and simple names.
+    // The event type's scoped and simple names, and the scoped name of its
+    // consumer.
     void
     E (SG3::Consumer& p)
     {
@@ -184,6 +188,12 @@ namespace ServantSource
     Es (SG3::Consumer& p)
     {
       belongs (p, simple_type_name);
+    }
+
+    void
+    Ec (SG3::Consumer& p)
+    {
+      belongs (p, consumer_name);
     }
 
     // The consumer servant's name qualified by the component servant's.
@@ -199,10 +209,12 @@ namespace ServantSource
 
     TypeNameEmitter type_name_emitter;
     SimpleTypeNameEmitter simple_type_name_emitter;
+    ConsumerTypeNameEmitter consumer_name_emitter;
     ConsumerRepoIdEmitter repo_id_emitter;
 
     TR::Belongs type_name;
     TR::Belongs simple_type_name;
+    TR::Belongs consumer_name;
     TR::Belongs repo_id;
   };
 

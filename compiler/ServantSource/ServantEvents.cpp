@@ -18,9 +18,9 @@ namespace ServantSource
   {
   public:
     EmitsEmitter (Context& c, SG3::Component& comp)
-        : EmitterBase (c), type_name_emitter (c.os), scope (comp)
+        : EmitterBase (c), consumer_name_emitter (c.os), scope (comp)
     {
-      type_name.node_traverser (type_name_emitter);
+      consumer_name.node_traverser (consumer_name_emitter);
     }
 
     virtual void
@@ -31,7 +31,7 @@ namespace ServantSource
 
       os << "void\n"
          << C << "_Servant::connect_" << p << " (\n";
-      belongs (e, type_name); os << "Consumer_ptr c\n"
+      belongs (e, consumer_name); os << "_ptr c\n"
          << ENV_ARG_DECL << ")\n"
          << Throws {ALREADY_CONNECTED}
          << "{" "this->context_->connect_" << p << " (\n"
@@ -39,7 +39,7 @@ namespace ServantSource
          << ENV_ARG_PARAMETER << ");\n"
             "}";
 
-      belongs (e, type_name); os << "Consumer_ptr\n"
+      belongs (e, consumer_name); os << "_ptr\n"
          << C << "_Servant::disconnect_" << p << " (\n"
          << ENV_SINGLE_ARG_DECL << ")\n"
          << Throws {NO_CONNECTION}
@@ -51,8 +51,8 @@ namespace ServantSource
     using TR3::PortDataTemplate<SG3::Emitter>::belongs;
 
   private:
-    TypeNameEmitter type_name_emitter;
-    TR::Belongs type_name;
+    ConsumerTypeNameEmitter consumer_name_emitter;
+    TR::Belongs consumer_name;
     SG3::Component& scope;
   };
 
@@ -66,9 +66,9 @@ namespace ServantSource
   public:
     explicit
     NavigationEmitsEmitter (Context& c)
-        : EmitterBase (c), type_name_emitter (c.os)
+        : EmitterBase (c), consumer_name_emitter (c.os)
     {
-      type_name.node_traverser (type_name_emitter);
+      consumer_name.node_traverser (consumer_name_emitter);
     }
 
     virtual void
@@ -77,9 +77,9 @@ namespace ServantSource
       SG::SimpleName p (e.name ());
 
       os << "if (KESTO_OS::strcmp (emitter_name, \"" << p << "\") == 0)\n"
-            "{"; belongs (e, type_name);
-      os << "Consumer_var _vanto_consumer =\n";
-      belongs (e, type_name); os << "Consumer::_narrow (\n"
+            "{"; belongs (e, consumer_name);
+      os << "_var _vanto_consumer =\n";
+      belongs (e, consumer_name); os << "::_narrow (\n"
             "consumer\n"
          << ENV_ARG_PARAMETER << ");" "KESTO_CHECK;\n"
             "if (::CORBA::is_nil (_vanto_consumer.in ()))\n"
@@ -93,8 +93,8 @@ namespace ServantSource
     using TR3::PortDataTemplate<SG3::Emitter>::belongs;
 
   private:
-    TypeNameEmitter type_name_emitter;
-    TR::Belongs type_name;
+    ConsumerTypeNameEmitter consumer_name_emitter;
+    TR::Belongs consumer_name;
   };
 
 
@@ -106,9 +106,9 @@ namespace ServantSource
   {
   public:
     PublishesEmitter (Context& c, SG3::Component& comp)
-        : EmitterBase (c), type_name_emitter (c.os), scope (comp)
+        : EmitterBase (c), consumer_name_emitter (c.os), scope (comp)
     {
-      type_name.node_traverser (type_name_emitter);
+      consumer_name.node_traverser (consumer_name_emitter);
     }
 
     virtual void
@@ -121,7 +121,7 @@ namespace ServantSource
       // subscribe_{p}
       os << COOKIE << " *\n"
          << C << "_Servant::subscribe_" << p << " (\n";
-      belongs (pub, type_name); os << "Consumer_ptr c\n"
+      belongs (pub, consumer_name); os << "_ptr c\n"
          << ENV_ARG_DECL << ")\n"
          << Throws {EXCEEDED_CONNECTION_LIMIT}
          << "{";
@@ -149,7 +149,7 @@ namespace ServantSource
             "}";
 
       // unsubscribe_{p}
-      belongs (pub, type_name); os << "Consumer_ptr\n"
+      belongs (pub, consumer_name); os << "_ptr\n"
          << C << "_Servant::unsubscribe_" << p << " (\n"
          << COOKIE << " *ck\n"
          << ENV_ARG_DECL << ")\n"
@@ -158,8 +158,8 @@ namespace ServantSource
 
       if (upgradeable)
       {
-        activate () << " ("; belongs (pub, type_name);
-        os << "Consumer::_nil ());\n";
+        activate () << " ("; belongs (pub, consumer_name);
+        os << "::_nil ());\n";
       }
 
       os << "return this->context_->unsubscribe_" << p << " (\n"
@@ -180,8 +180,8 @@ namespace ServantSource
     }
 
   private:
-    TypeNameEmitter type_name_emitter;
-    TR::Belongs type_name;
+    ConsumerTypeNameEmitter consumer_name_emitter;
+    TR::Belongs consumer_name;
     SG3::Component& scope;
   };
 
@@ -197,9 +197,12 @@ namespace ServantSource
   public:
     explicit
     PublishesSubscribeEmitter (Context& c)
-        : EmitterBase (c), type_name_emitter (c.os)
+        : EmitterBase (c),
+          type_name_emitter (c.os),
+          consumer_name_emitter (c.os)
     {
       type_name.node_traverser (type_name_emitter);
+      consumer_name.node_traverser (consumer_name_emitter);
     }
 
     virtual void
@@ -208,8 +211,8 @@ namespace ServantSource
       SG::SimpleName p (pub.name ());
 
       os << "if (KESTO_OS::strcmp (publisher_name, \"" << p << "\") == 0)\n"
-            "{"; belongs (pub, type_name); os << "Consumer_var sub =\n";
-      belongs (pub, type_name); os << "Consumer::_narrow (\n"
+            "{"; belongs (pub, consumer_name); os << "_var sub =\n";
+      belongs (pub, consumer_name); os << "::_narrow (\n"
             "subscribe\n"
          << ENV_ARG_PARAMETER << ");" << CHECK_RETURN << " (0);\n"
             "if (CORBA::is_nil (sub.in ()))\n"
@@ -237,7 +240,9 @@ namespace ServantSource
 
   private:
     TypeNameEmitter type_name_emitter;
+    ConsumerTypeNameEmitter consumer_name_emitter;
     TR::Belongs type_name;
+    TR::Belongs consumer_name;
   };
 
 

@@ -42,6 +42,26 @@ namespace ServantSource
     using TR3::PortDataTemplate<SG3::Consumer>::belongs;
 
   private:
+    // The warning names the event type as the input does.
+    class InputTypeNameEmitter : public TR::Type
+    {
+    public:
+      explicit
+      InputTypeNameEmitter (std::ostream& os_)
+          : os (os_)
+      {
+      }
+
+      virtual void
+      traverse (SG::Type& t)
+      {
+        os << t.scoped_name ();
+      }
+
+    private:
+      std::ostream& os;
+    };
+
     // Each predicate clears the flag when it meets what it stands for: a
     // node of kind N, walked by T.
     template <typename T, typename N>
@@ -102,7 +122,7 @@ namespace ServantSource
   private:
     TypeNameEmitter type_name_emitter;
     std::ostringstream warning;
-    TypeNameEmitter stderr_type_name_emitter;
+    InputTypeNameEmitter stderr_type_name_emitter;
     TR::Belongs type_name;
     TR::Belongs stderr_type_name;
     bool register_default_factory;

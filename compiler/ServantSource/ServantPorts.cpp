@@ -320,7 +320,7 @@ namespace ServantSource
        << ENV_ARG_PARAMETER << ");\n"
           "}";
 
-    os << u.scoped_name () << "Connections *\n"
+    os << CxxName::before (u.scoped_name ()) << "Connections *\n"
        << C << "_Servant::get_connections_" << p << " (\n"
        << ENV_SINGLE_ARG_DECL << ")\n"
        << THROW_SPEC_SYSTEM << '\n'

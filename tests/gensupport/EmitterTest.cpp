@@ -46,6 +46,11 @@ namespace
     "  exception X {};\n"
     "};\n"
     "interface Top {};\n"
+    "module delete\n"
+    "{\n"
+    "  struct class { long x; };\n"
+    "  interface new {};\n"
+    "};\n"
     "composition session Comp\n"
     "{\n"
     "  home executor HE { implements M::H; manages CE; };\n"
@@ -125,6 +130,8 @@ namespace
                "::CORBA::Float_out"}},
     {"double", {"::CORBA::Double", "::CORBA::Double", "::CORBA::Double &",
                 "::CORBA::Double_out"}},
+    {"long double", {"::CORBA::LongDouble", "::CORBA::LongDouble",
+                     "::CORBA::LongDouble &", "::CORBA::LongDouble_out"}},
     {"string", {"char *", "const char *", "char *&", "::CORBA::String_out"}},
     {"wstring", {"::CORBA::WChar *", "const ::CORBA::WChar *",
                  "::CORBA::WChar *&", "::CORBA::WString_out"}},
@@ -167,7 +174,15 @@ namespace
                      "::M::LongSeq &", "::M::LongSeq_out"}},
     {"M::FSAlias", {"::M::FS", "const ::M::FS &", "::M::FS &",
                     "::M::FS_out"}},
-    {"long double", {"", "", "", ""}},
+    // Identifiers that are C++ keywords, with the forms made from them.
+    {"delete::class", {"::_cxx_delete::_cxx_class",
+                       "const ::_cxx_delete::_cxx_class &",
+                       "::_cxx_delete::_cxx_class &",
+                       "::_cxx_delete::_cxx_class_out"}},
+    {"delete::new", {"::_cxx_delete::_cxx_new_ptr",
+                     "::_cxx_delete::_cxx_new_ptr",
+                     "::_cxx_delete::_cxx_new_ptr &",
+                     "::_cxx_delete::_cxx_new_out"}},
     {"M::N", {"", "", "", ""}},
   };
 
@@ -187,6 +202,7 @@ namespace
     {"unsigned long long", {"return 0;", "KESTO_CHECK_RETURN (0);", "= 0;"}},
     {"float", {"return 0.0f;", "KESTO_CHECK_RETURN (0.0f);", "= 0.0f;"}},
     {"double", {"return 0.0;", "KESTO_CHECK_RETURN (0.0);", "= 0.0;"}},
+    {"long double", {"return 0.0;", "KESTO_CHECK_RETURN (0.0);", "= 0.0;"}},
     {"string", {"return 0;", "KESTO_CHECK_RETURN (0);", "= 0;"}},
     {"wstring", {"return 0;", "KESTO_CHECK_RETURN (0);", "= 0;"}},
     {"Object", {"return ::CORBA::Object::_nil ();",
@@ -236,7 +252,14 @@ namespace
                     "::M::FS retval;KESTO_UNUSED_ARG (retval);"
                     "KESTO_CHECK_RETURN (retval);",
                     ";"}},
-    {"long double", {"", "", ""}},
+    {"delete::class", {"::_cxx_delete::_cxx_class retval;\nreturn retval;",
+                       "::_cxx_delete::_cxx_class retval;"
+                       "KESTO_UNUSED_ARG (retval);"
+                       "KESTO_CHECK_RETURN (retval);",
+                       ";"}},
+    {"delete::new", {"return ::_cxx_delete::_cxx_new::_nil ();",
+                     "KESTO_CHECK_RETURN (::_cxx_delete::_cxx_new::_nil ());",
+                     "= ::_cxx_delete::_cxx_new::_nil ();"}},
     {"M::N", {"", "", ""}},
   };
 
@@ -274,6 +297,8 @@ namespace
                "_vanto_extract_val"}},
     {"double", {"::CORBA::Double _vanto_extract_val = 0;",
                 "_vanto_extract_val"}},
+    {"long double", {"::CORBA::LongDouble _vanto_extract_val = 0;",
+                     "_vanto_extract_val"}},
     {"string", {"const char * _vanto_extract_val = 0;",
                 "_vanto_extract_val"}},
     {"wstring", {"::CORBA::WChar * _vanto_extract_val = 0;",
@@ -300,7 +325,11 @@ namespace
               "_vanto_extract_val"}},
     {"M::H", {"::M::H_ptr _vanto_extract_val = ::M::H::_nil ();",
               "_vanto_extract_val"}},
-    {"long double", {"", ""}},
+    {"delete::class", {"::_cxx_delete::_cxx_class * _vanto_extract_val = 0;",
+                       "*_vanto_extract_val"}},
+    {"delete::new", {"::_cxx_delete::_cxx_new_ptr _vanto_extract_val = "
+                     "::_cxx_delete::_cxx_new::_nil ();",
+                     "_vanto_extract_val"}},
     {"M::N", {"", ""}},
   };
 
@@ -480,7 +509,13 @@ TEST (TypeNames, StructWithoutFlagFailsBeforeWriting)
 TEST (TypeNames, TwoEmittersOnOneStreamWriteInEdgeOrder)
 {
   Compiled c (probe_source (signature_rows));
-  SG::Operation& op (c.node<SG::Operation> ("::M::Probe::op12")); // string
+
+  std::size_t string_row (0);
+  while (std::string (signature_rows[string_row].type) != "string")
+    ++string_row;
+
+  SG::Operation& op (c.node<SG::Operation> (
+    "::M::Probe::op" + std::to_string (string_row)));
 
   std::ostringstream os;
   ReturnTypeNameEmitter re (os);
@@ -562,7 +597,7 @@ TEST (SetAttribute, DelegationForTheSupportedKinds)
   std::vector<std::string> const types = {
     "boolean", "string", "long long", "octet", "char", "wchar", "short",
     "unsigned short", "long", "unsigned long", "unsigned long long",
-    "float", "double", "M::LongAlias", "M::BStr"};
+    "float", "double", "long double", "M::LongAlias", "M::BStr"};
   Attributes c (types);
 
   EXPECT_EQ (delegation ("a0",
@@ -629,10 +664,30 @@ TEST (SetAttribute, ErrorFormForTheOtherKinds)
 
 TEST (SetAttribute, NothingForTypesOutsideTheFamily)
 {
-  Attributes c ({"long double", "M::N"});
+  Attributes c ({"M::N"});
 
   EXPECT_EQ ("", c.block (0));
-  EXPECT_EQ ("", c.block (1));
+}
+
+// The configuration names the attribute as the input does; the setter is
+// the C++ member function.
+TEST (SetAttribute, KeywordAttributeIsSetThroughItsCxxName)
+{
+  Compiled c (std::string (declarations) +
+              "module M { component K { attribute long new; }; };\n");
+  SG::ReadWriteAttribute& a (c.node<SG::ReadWriteAttribute> ("::M::K::new"));
+
+  std::ostringstream os;
+  TR::Belongs belongs;
+  SetAttributeDelegationEmitter e (os, a);
+  belongs.node_traverser (e);
+  e.belongs (a, belongs);
+
+  EXPECT_EQ ("if (KESTO_OS::strcmp (descr_name, \"new\") == 0)\n"
+             "{::CORBA::Long _vanto_extract_val = 0;"
+             "descr_value >>= _vanto_extract_val;"
+             "this->_cxx_new (_vanto_extract_val);continue;}",
+             os.str ());
 }
 
 // The error form never asks for the size flag, so a struct the pass has

@@ -50,6 +50,31 @@ TEST (NamePrinters, NestedAndFileScopeTypes)
   EXPECT_EQ ("U", print<SimpleTypeNameEmitter> (u));
   EXPECT_EQ ("", print<EnclosingTypeNameEmitter> (u));
   EXPECT_EQ ("_U", print<FlatNameEmitter> (u));
+
+  EXPECT_EQ ("::M::N::TConsumer", print<ConsumerTypeNameEmitter> (t));
+  EXPECT_EQ ("::UConsumer", print<ConsumerTypeNameEmitter> (u));
+}
+
+// A keyword takes the prefix where it stands alone in the C++ name; the
+// simple and flat names, and the consumer's own name, are made by joining
+// text to it and keep it as written.
+TEST (NamePrinters, KeywordsAsCxxSpellsThem)
+{
+  Source s ("module delete { module N { eventtype class {}; }; };\n"
+            "eventtype not {};\n");
+  SG::Type& t (s.node<SG::Type> ("::delete::N::class"));
+  SG::Type& u (s.node<SG::Type> ("::not"));
+
+  EXPECT_EQ ("::_cxx_delete::N::_cxx_class",
+             print<ServantSource::TypeNameEmitter> (t));
+  EXPECT_EQ ("class", print<SimpleTypeNameEmitter> (t));
+  EXPECT_EQ ("::_cxx_delete::N", print<EnclosingTypeNameEmitter> (t));
+  EXPECT_EQ ("_delete_N_class", print<FlatNameEmitter> (t));
+  EXPECT_EQ ("::_cxx_delete::N::classConsumer",
+             print<ConsumerTypeNameEmitter> (t));
+
+  EXPECT_EQ ("::_cxx_not", print<ServantSource::TypeNameEmitter> (u));
+  EXPECT_EQ ("::notConsumer", print<ConsumerTypeNameEmitter> (u));
 }
 
 TEST (RepoIdPrinters, StoredIdAndConsumerId)
@@ -117,6 +142,7 @@ TEST (StringLiteralText, EscapesWhatCouldEndOrBreakTheLiteral)
   Row const rows[] = {
     {"IDL:M/I:1.0", "IDL:M/I:1.0"},
     {"a\\b", "a\\134b"},
+    {"IDL:a{b;c}d:1.0", "IDL:a\\173b;c\\175d:1.0"},
     {"a\"b", "a\\\"b"},
     {"it's", "it\\'s"},
     {"x\ny\tz\r", "x\\012y\\011z\\015"},
@@ -144,6 +170,21 @@ TEST (StringLiteralText, FilterLeavesTheLiteralWithIt)
   }
 
   EXPECT_EQ ("f (\"it\\'s\\134\");\ng ();\n", os.str ());
+}
+
+// Braces in an id would be laid out on lines of their own, splitting the
+// literal and shifting the indentation of what follows.
+TEST (StringLiteralText, FilterLeavesBracesOfAnIdInTheLiteral)
+{
+  std::ostringstream os;
+
+  {
+    Indentation::Implanter<Indentation::Cxx, char> filter (os);
+    os << "{" "f (\"" << cxx_string_text ("IDL:a{b;c}d:1.0") << "\");"
+       << "}";
+  }
+
+  EXPECT_EQ ("\n{\n  f (\"IDL:a\\173b;c\\175d:1.0\");\n}\n\n", os.str ());
 }
 
 TEST (ParameterPrinter, TypeThenBlankAndName)

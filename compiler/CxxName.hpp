@@ -1,0 +1,96 @@
+#ifndef PENDRIC_CXX_NAME_HPP
+#define PENDRIC_CXX_NAME_HPP
+
+#include <ostream>
+#include <string>
+
+#include "Norvane/IDL2/SemanticGraph/Name.hpp"
+
+// Identifiers of the input as the generated C++ spells them. The C++
+// mapping of IDL writes an identifier that is a C++ keyword with the
+// prefix "_cxx_", alone and as a part of a scoped name, and derives the
+// names of its type forms (_var, _ptr, _out, ...) from that spelling. A
+// name that this program makes by joining an identifier with text of its
+// own (CCM_C, C_Servant, get_p, EConsumer) is no keyword and keeps the
+// identifier as written, and so does the text of a string literal.
+//
+// The printers hold a reference to the name they print: use them inside
+// the insertion that writes them.
+namespace CxxName
+{
+  // Whether text is a C++17 keyword or alternative token (and, not, ...);
+  // case-sensitive.
+  bool
+  keyword (std::string const& text);
+
+  // An identifier standing alone.
+  struct Simple
+  {
+    std::string const& text;
+  };
+
+  // A name written part by part. A part that text of this program is
+  // joined to, the first (after) or the last (before), is written as the
+  // input wrote it.
+  struct Parts
+  {
+    enum Joined
+    {
+      none = 0,
+      first = 1,
+      last = 2
+    };
+
+    Norvane::IDL2::SemanticGraph::Name const& name;
+    unsigned joined;
+  };
+
+  inline Simple
+  of (Norvane::IDL2::SemanticGraph::SimpleName const& n)
+  {
+    return Simple {n.str ()};
+  }
+
+  // A parameter's name is held as text.
+  inline Simple
+  of (std::string const& n)
+  {
+    return Simple {n};
+  }
+
+  // Every part stands alone: ::M::N::T, or M::T.
+  inline Parts
+  of (Norvane::IDL2::SemanticGraph::Name const& n)
+  {
+    return Parts {n, Parts::none};
+  }
+
+  // Text follows joined to the last part: ::M::E of ::M::EConsumer.
+  inline Parts
+  before (Norvane::IDL2::SemanticGraph::Name const& n)
+  {
+    return Parts {n, Parts::last};
+  }
+
+  // Text comes joined to the first part: M::I of POA_M::I.
+  inline Parts
+  after (Norvane::IDL2::SemanticGraph::Name const& n)
+  {
+    return Parts {n, Parts::first};
+  }
+
+  // Both: M::E of POA_M::EConsumer.
+  inline Parts
+  between (Norvane::IDL2::SemanticGraph::Name const& n)
+  {
+    return Parts {n, Parts::first | Parts::last};
+  }
+
+  std::ostream&
+  operator<< (std::ostream& os, Simple const& s);
+
+  std::ostream&
+  operator<< (std::ostream& os, Parts const& p);
+}
+
+#endif

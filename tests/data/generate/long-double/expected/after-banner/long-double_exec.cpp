@@ -1,0 +1,242 @@
+#include "long-double_exec.h"
+#include "vanto/VANTO_common.h"
+
+namespace Gauge
+{
+  namespace CIDL_MeterImpl
+  {
+    //==================================================================
+    // Facet Executor Implementation Class:   Reading_exec_i
+    //==================================================================
+
+    Reading_exec_i::Reading_exec_i (void)
+    {
+    }
+
+    Reading_exec_i::~Reading_exec_i (void)
+    {
+    }
+
+    // Operations from ::Gauge::Reading
+
+    ::CORBA::LongDouble
+    Reading_exec_i::peak (
+    KESTO_ENV_SINGLE_ARG_DECL_NOT_USED)
+    KESTO_THROW_SPEC ((CORBA::SystemException))
+    {
+      // Your code here.
+      return 0.0;
+    }
+
+    void
+    Reading_exec_i::adjust (
+    ::CORBA::LongDouble /* by */,
+    ::CORBA::LongDouble & /* level */,
+    ::CORBA::LongDouble_out /* previous */
+    KESTO_ENV_ARG_DECL_NOT_USED)
+    KESTO_THROW_SPEC ((CORBA::SystemException))
+    {
+      // Your code here.
+    }
+
+    ::CORBA::LongDouble
+    Reading_exec_i::offset (
+    KESTO_ENV_SINGLE_ARG_DECL_NOT_USED)
+    KESTO_THROW_SPEC ((CORBA::SystemException))
+    {
+      // Your code here.
+      return 0.0;
+    }
+
+    void
+    Reading_exec_i::offset (
+    ::CORBA::LongDouble /* offset */
+    KESTO_ENV_ARG_DECL_NOT_USED)
+    KESTO_THROW_SPEC ((CORBA::SystemException))
+    {
+      // Your code here.
+    }
+
+    ::CORBA::LongDouble
+    Reading_exec_i::last (
+    KESTO_ENV_SINGLE_ARG_DECL_NOT_USED)
+    KESTO_THROW_SPEC ((CORBA::SystemException))
+    {
+      // Your code here.
+      return 0.0;
+    }
+
+    //==================================================================
+    // Component Executor Implementation Class:   Meter_exec_i
+    //==================================================================
+
+    Meter_exec_i::Meter_exec_i (void)
+    {
+    }
+
+    Meter_exec_i::~Meter_exec_i (void)
+    {
+    }
+
+    // Supported or inherited operations.
+
+    // Attribute operations.
+
+    ::CORBA::LongDouble
+    Meter_exec_i::scale (
+    KESTO_ENV_SINGLE_ARG_DECL_NOT_USED)
+    KESTO_THROW_SPEC ((CORBA::SystemException))
+    {
+      // Your code here.
+      return 0.0;
+    }
+
+    void
+    Meter_exec_i::scale (
+    ::CORBA::LongDouble /* scale */
+    KESTO_ENV_ARG_DECL_NOT_USED)
+    KESTO_THROW_SPEC ((CORBA::SystemException))
+    {
+      // Your code here.
+    }
+
+    // Port operations.
+
+    ::Gauge::CCM_Reading_ptr
+    Meter_exec_i::get_reading (
+    KESTO_ENV_SINGLE_ARG_DECL_NOT_USED)
+    KESTO_THROW_SPEC ((CORBA::SystemException))
+    {
+      // Your code here.
+      return ::Gauge::CCM_Reading::_nil ();
+    }
+
+    // Operations from Components::SessionComponent
+
+    void
+    Meter_exec_i::set_session_context (
+    ::Components::SessionContext_ptr ctx
+    KESTO_ENV_ARG_DECL)
+    KESTO_THROW_SPEC ((
+    ::CORBA::SystemException,
+    ::Components::CCMException))
+    {
+      this->context_ =
+      Meter_Context::_narrow (
+      ctx
+      KESTO_ENV_ARG_PARAMETER);
+      KESTO_CHECK;
+
+      if (this->context_ == 0)
+      {
+        KESTO_THROW (CORBA::INTERNAL ());
+      }
+    }
+
+    void
+    Meter_exec_i::vanto_preactivate (
+    KESTO_ENV_SINGLE_ARG_DECL_NOT_USED)
+    KESTO_THROW_SPEC ((
+    ::CORBA::SystemException,
+    ::Components::CCMException))
+    {
+      // Your code here.
+    }
+
+    void
+    Meter_exec_i::vanto_postactivate (
+    KESTO_ENV_SINGLE_ARG_DECL_NOT_USED)
+    KESTO_THROW_SPEC ((
+    ::CORBA::SystemException,
+    ::Components::CCMException))
+    {
+      // Your code here.
+    }
+
+    void
+    Meter_exec_i::ccm_activate (
+    KESTO_ENV_SINGLE_ARG_DECL_NOT_USED)
+    KESTO_THROW_SPEC ((
+    ::CORBA::SystemException,
+    ::Components::CCMException))
+    {
+      // Your code here.
+    }
+
+    void
+    Meter_exec_i::ccm_passivate (
+    KESTO_ENV_SINGLE_ARG_DECL_NOT_USED)
+    KESTO_THROW_SPEC ((
+    ::CORBA::SystemException,
+    ::Components::CCMException))
+    {
+      // Your code here.
+    }
+
+    void
+    Meter_exec_i::ccm_remove (
+    KESTO_ENV_SINGLE_ARG_DECL_NOT_USED)
+    KESTO_THROW_SPEC ((
+    ::CORBA::SystemException,
+    ::Components::CCMException))
+    {
+      // Your code here.
+    }
+
+    //==================================================================
+    // Home Executor Implementation Class:   MeterHome_exec_i
+    //==================================================================
+
+    MeterHome_exec_i::MeterHome_exec_i (void)
+    {
+    }
+
+    MeterHome_exec_i::~MeterHome_exec_i (void)
+    {
+    }
+
+    // Supported or inherited operations.
+
+    // Home operations.
+
+    // Factory and finder operations.
+
+    // Attribute operations.
+
+    // Implicit operations.
+
+    ::Components::EnterpriseComponent_ptr
+    MeterHome_exec_i::create (
+    KESTO_ENV_SINGLE_ARG_DECL)
+    KESTO_THROW_SPEC ((
+    ::CORBA::SystemException,
+    ::Components::CCMException))
+    {
+      ::Components::EnterpriseComponent_ptr retval =
+      ::Components::EnterpriseComponent::_nil ();
+
+      KESTO_NEW_THROW_EX (
+      retval,
+      Meter_exec_i,
+      CORBA::NO_MEMORY ());
+      KESTO_CHECK_RETURN (::Components::EnterpriseComponent::_nil ());
+
+      return retval;
+    }
+
+    extern "C" LONG_DOUBLE_EXEC_Export ::Components::HomeExecutorBase_ptr
+    createMeterHome_Impl (void)
+    {
+      ::Components::HomeExecutorBase_ptr retval =
+      ::Components::HomeExecutorBase::_nil ();
+
+      KESTO_NEW_RETURN (
+      retval,
+      MeterHome_exec_i,
+      ::Components::HomeExecutorBase::_nil ());
+
+      return retval;
+    }
+  }
+}
+

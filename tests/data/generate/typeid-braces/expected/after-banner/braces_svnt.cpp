@@ -1,0 +1,449 @@
+#include "braces_svnt.h"
+#include "Cookies.h"
+#include "vanto/Servant_Activator.h"
+#include "vanto/Port_Activator_T.h"
+#include "kesto/SString.h"
+
+namespace M
+{
+  namespace CIDL_Impl
+  {
+    template <typename T>
+    I_Servant_T<T>::I_Servant_T (
+    ::CCM_I_ptr executor,
+    ::Components::CCMContext_ptr c)
+    : executor_ (::CCM_I::_duplicate (executor)),
+    ctx_ (::Components::CCMContext::_duplicate (c))
+    {
+    }
+
+    template <typename T>
+    I_Servant_T<T>::~I_Servant_T (void)
+    {
+    }
+
+    template <typename T>
+    CORBA::Object_ptr
+    I_Servant_T<T>::_get_component (
+    KESTO_ENV_SINGLE_ARG_DECL)
+    KESTO_THROW_SPEC ((CORBA::SystemException))
+    {
+      ::Components::SessionContext_var sc =
+      ::Components::SessionContext::_narrow (
+      this->ctx_.in ()
+      KESTO_ENV_ARG_PARAMETER);
+      KESTO_CHECK_RETURN (CORBA::Object::_nil ());
+
+      if (! CORBA::is_nil (sc.in ()))
+      {
+        return sc->get_CCM_object (
+        KESTO_ENV_SINGLE_ARG_PARAMETER);
+      }
+
+      ::Components::EntityContext_var ec =
+      ::Components::EntityContext::_narrow (
+      this->ctx_.in ()
+      KESTO_ENV_ARG_PARAMETER);
+      KESTO_CHECK_RETURN (CORBA::Object::_nil ());
+
+      if (! CORBA::is_nil (ec.in ()))
+      {
+        return ec->get_CCM_object (
+        KESTO_ENV_SINGLE_ARG_PARAMETER);
+      }
+
+      KESTO_THROW_RETURN (CORBA::INTERNAL (), 0);
+    }
+
+
+    C_Context::C_Context (
+    ::Components::CCMHome_ptr h,
+    ::VANTO::Session_Container *c,
+    C_Servant *sv)
+      : KESTO_NESTED_CLASS (VANTO, Context_Impl_Base (h, c)), 
+        ctx_svnt_base (h, c, sv)
+    {
+    }
+
+    C_Context::~C_Context (void)
+    {
+    }
+
+    // Operations for C receptacles and event sources,
+    // defined in ::M::CCM_C_Context.
+
+    // VANTO-specific.
+
+    C_Context *
+    C_Context::_narrow (
+    ::Components::SessionContext_ptr p
+    KESTO_ENV_ARG_DECL_NOT_USED)
+    {
+      return dynamic_cast<C_Context *> (p);
+    }
+
+    C_Servant::C_Servant (
+    ::M::CCM_C_ptr exe,
+    ::Components::CCMHome_ptr h,
+    const char *ins_name,
+    ::VANTO::Home_Servant_Impl_Base *hs,
+    ::VANTO::Session_Container *c)
+      : KESTO_NESTED_CLASS (VANTO, Servant_Impl_Base (h, hs, c)),
+        comp_svnt_base (exe, h, hs, c),
+        ins_name_ (ins_name)
+    {
+      KESTO_NEW (
+      this->context_,
+      C_Context (h, c, this));
+
+      KESTO_TRY_NEW_ENV
+      {
+        ::Components::SessionComponent_var scom =
+        ::Components::SessionComponent::_narrow (
+        exe
+        KESTO_ENV_ARG_PARAMETER);
+        KESTO_TRY_CHECK;
+
+        if (! ::CORBA::is_nil (scom.in ()))
+        {
+          scom->set_session_context (
+          this->context_
+          KESTO_ENV_ARG_PARAMETER);
+          KESTO_TRY_CHECK;
+        }
+
+        this->populate_port_tables (
+        KESTO_ENV_SINGLE_ARG_PARAMETER);
+        KESTO_TRY_CHECK;
+      }
+
+      KESTO_CATCHANY
+      {
+      }
+
+      KESTO_ENDTRY;
+    }
+
+    C_Servant::~C_Servant (void)
+    {
+    }
+
+    void
+    C_Servant::set_attributes (
+    const ::Components::ConfigValues &descr
+    KESTO_ENV_ARG_DECL)
+    {
+      KESTO_ENV_EMIT_CODE (KESTO_UNUSED_ARG (KESTO_TRY_ENV));
+
+      for (CORBA::ULong i = 0;
+       i < descr.length ();
+       ++i)
+      {
+        const char *descr_name = descr[i]->name ();
+        ::CORBA::Any &descr_value = descr[i]->value ();
+
+        KESTO_UNUSED_ARG (descr_name);
+        KESTO_UNUSED_ARG (descr_value);
+      }
+    }
+
+    ::I_ptr
+    C_Servant::provide_p (
+    KESTO_ENV_SINGLE_ARG_DECL)
+    KESTO_THROW_SPEC ((CORBA::SystemException))
+    {
+      if (! ::CORBA::is_nil (this->provide_p_.in ()))
+      {
+        return ::I::_duplicate (this->provide_p_.in ());
+      }
+
+      ::CORBA::Object_var obj =
+      this->provide_p_i (KESTO_ENV_SINGLE_ARG_PARAMETER);
+      KESTO_CHECK_RETURN (::I::_nil ());
+
+      ::I_var fo =
+      ::I::_narrow (
+      obj.in ()
+      KESTO_ENV_ARG_PARAMETER);
+      KESTO_CHECK_RETURN (::I::_nil ());
+
+      this->provide_p_ = fo;
+      return ::I::_duplicate (this->provide_p_.in ());
+    }
+
+    ::CORBA::Object_ptr
+    C_Servant::provide_p_i (
+    KESTO_ENV_SINGLE_ARG_DECL)
+    KESTO_THROW_SPEC ((CORBA::SystemException))
+    {
+      ::CORBA::Object_ptr ret =
+      this->lookup_facet ("p");
+
+      if (! ::CORBA::is_nil (ret))
+      {
+        return ret;
+      }
+
+      VANTO::Port_Activator_T<
+          I_Servant,
+          ::CCM_I,
+          ::Components::CCMContext,
+          C_Servant
+        > *tmp = 0;
+
+      typedef VANTO::Port_Activator_T<
+          I_Servant,
+          ::CCM_I,
+          ::Components::CCMContext,
+          C_Servant
+        >
+      MACRO_MADNESS_TYPEDEF;
+
+      KESTO_CString obj_id (this->ins_name_);
+      obj_id += "_p";
+
+      KESTO_NEW_THROW_EX ( 
+        tmp,
+        MACRO_MADNESS_TYPEDEF (
+          obj_id.c_str (),
+          "p",
+          VANTO::Port_Activator::Facet,
+          0,
+          this->context_,
+          this),
+        CORBA::NO_MEMORY ());
+
+      VANTO::Servant_Activator *sa = 
+      this->container_->ports_servant_activator ();
+
+      if (!sa->register_port_activator (tmp))
+      {
+        return ::I::_nil ();
+      }
+
+      ::CORBA::Object_var obj =
+        this->container_->generate_reference (
+          obj_id.c_str (),
+          "IDL:a\173b;c\175d:1.0",
+          VANTO::Container::Facet_Consumer
+          KESTO_ENV_ARG_PARAMETER);
+      KESTO_CHECK_RETURN (::I::_nil ());
+
+      this->add_facet (
+      "p",
+      obj.in ());
+
+      return obj._retn ();
+    }
+
+    ::Components::Cookie *
+    C_Servant::connect (
+    const char *name,
+    ::CORBA::Object_ptr connection
+    KESTO_ENV_ARG_DECL)
+    KESTO_THROW_SPEC ((
+    ::CORBA::SystemException,
+    ::Components::InvalidName,
+    ::Components::InvalidConnection,
+    ::Components::AlreadyConnected,
+    ::Components::ExceededConnectionLimit))
+    {
+      // If the component has no receptacles, this will be unused.
+      KESTO_UNUSED_ARG (connection);
+
+      if (name == 0)
+      {
+        KESTO_THROW_RETURN (::Components::InvalidName (), 0);
+      }
+
+      KESTO_THROW_RETURN (::Components::InvalidName (), 0);
+    }
+
+    CORBA::Object_ptr
+    C_Servant::disconnect (
+    const char *name,
+    ::Components::Cookie * ck
+    KESTO_ENV_ARG_DECL)
+    KESTO_THROW_SPEC ((
+    ::CORBA::SystemException,
+    ::Components::InvalidName,
+    ::Components::InvalidConnection,
+    ::Components::CookieRequired,
+    ::Components::NoConnection))
+    {
+      if (name == 0)
+      {
+        KESTO_THROW_RETURN (
+        ::Components::InvalidName (),
+        ::CORBA::Object::_nil ());
+      }
+
+      KESTO_THROW_RETURN (
+      ::Components::InvalidName (),
+      ::CORBA::Object::_nil ());
+
+      KESTO_UNUSED_ARG (ck);
+    }
+
+    void
+    C_Servant::connect_consumer (
+    const char * emitter_name,
+    ::Components::EventConsumerBase_ptr consumer
+    KESTO_ENV_ARG_DECL)
+    KESTO_THROW_SPEC ((
+    ::CORBA::SystemException,
+    ::Components::InvalidName,
+    ::Components::AlreadyConnected,
+    ::Components::InvalidConnection))
+    {
+      if (emitter_name == 0)
+      {
+        KESTO_THROW (::CORBA::BAD_PARAM ());
+      }
+
+      KESTO_UNUSED_ARG (consumer);
+      KESTO_THROW (::Components::InvalidName ());
+    }
+
+    ::Components::Cookie *
+    C_Servant::subscribe (
+    const char *publisher_name,
+    ::Components::EventConsumerBase_ptr subscribe
+    KESTO_ENV_ARG_DECL)
+    KESTO_THROW_SPEC ((
+    ::CORBA::SystemException,
+    ::Components::InvalidName,
+    ::Components::InvalidConnection,
+    ::Components::ExceededConnectionLimit))
+    {
+      // Just in case there are no if blocks
+      KESTO_UNUSED_ARG (subscribe);
+
+      if (publisher_name == 0)
+      {
+        KESTO_THROW_RETURN (::Components::InvalidName (), 0);
+      }
+
+      KESTO_THROW_RETURN (::Components::InvalidName (), 0);
+    }
+
+    ::Components::EventConsumerBase_ptr
+    C_Servant::unsubscribe (
+    const char *publisher_name,
+    ::Components::Cookie *ck
+    KESTO_ENV_ARG_DECL)
+    KESTO_THROW_SPEC ((
+    ::CORBA::SystemException,
+    ::Components::InvalidName,
+    ::Components::InvalidConnection))
+    {
+      // Just in case there are no if blocks
+      KESTO_UNUSED_ARG (ck);
+
+      if (publisher_name == 0)
+      {
+        KESTO_THROW_RETURN (
+        ::Components::InvalidName (),
+        ::Components::EventConsumerBase::_nil ());
+      }
+
+      KESTO_THROW_RETURN (
+      ::Components::InvalidName (),
+      ::Components::EventConsumerBase::_nil ());
+    }
+
+    CORBA::Object_ptr
+    C_Servant::get_facet_executor (
+    const char *name
+    KESTO_ENV_ARG_DECL)
+    KESTO_THROW_SPEC ((
+    ::CORBA::SystemException))
+    {
+      if (name == 0)
+      {
+        KESTO_THROW_RETURN (
+        ::CORBA::BAD_PARAM (),
+        ::CORBA::Object::_nil ());
+      }
+
+      if (KESTO_OS::strcmp (name, "p") == 0)
+      {
+        return this->executor_->get_p (KESTO_ENV_SINGLE_ARG_PARAMETER);
+      }
+
+       return CORBA::Object::_nil ();
+    }
+
+    // Supported operations.
+
+    // Component attribute operations.
+
+    // Private method to populate the port tables.
+    void
+    C_Servant::populate_port_tables (
+    KESTO_ENV_SINGLE_ARG_DECL)
+    KESTO_THROW_SPEC ((CORBA::SystemException))
+    {
+      KESTO_ENV_ARG_NOT_USED;
+      ::CORBA::Object_var obj_var;
+      ::Components::EventConsumerBase_var ecb_var;
+
+      obj_var =
+      this->provide_p_i (
+      KESTO_ENV_SINGLE_ARG_PARAMETER);
+      KESTO_CHECK;
+    }
+
+    H_Servant::H_Servant (
+    ::M::CCM_H_ptr exe,
+    const char *ins_name,
+    ::VANTO::Session_Container *c)
+      : KESTO_NESTED_CLASS (VANTO, Home_Servant_Impl_Base (c)),
+        home_svnt_base (exe, c, ins_name)
+    {
+    }
+
+    H_Servant::~H_Servant (void)
+    {
+    }
+
+    // Home operations.
+
+    // Home supported interface operations.
+
+    // Home factory and finder operations.
+
+    // Home attribute operations.
+
+    extern "C" BRACES_SVNT_Export ::PortableServer::Servant
+    createH_Servant (
+    ::Components::HomeExecutorBase_ptr p,
+    VANTO::Session_Container *c,
+    const char *ins_name
+    KESTO_ENV_ARG_DECL)
+    {
+      if (p == 0)
+      {
+        return 0;
+      }
+
+      ::M::CCM_H_var x =
+      ::M::CCM_H::_narrow (
+      p
+      KESTO_ENV_ARG_PARAMETER);
+      KESTO_CHECK_RETURN (0);
+
+      if (::CORBA::is_nil (x.in ()))
+      {
+        return 0;
+      }
+
+      return new
+      H_Servant (
+      x.in (),
+      ins_name,
+      c);
+    }
+  }
+}
+
