@@ -52,6 +52,13 @@ namespace CxxName
     return os << s.text;
   }
 
+  std::string
+  spelled (Norvane::IDL2::SemanticGraph::SimpleName const& n)
+  {
+    std::string const& text (n.str ());
+    return keyword (text) ? PREFIX + text : text;
+  }
+
   std::ostream&
   operator<< (std::ostream& os, Parts const& p)
   {

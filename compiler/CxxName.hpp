@@ -89,6 +89,10 @@ namespace CxxName
   std::ostream&
   operator<< (std::ostream& os, Simple const& s);
 
+  // An identifier standing alone, as text.
+  std::string
+  spelled (Norvane::IDL2::SemanticGraph::SimpleName const& n);
+
   std::ostream&
   operator<< (std::ostream& os, Parts const& p);
 }

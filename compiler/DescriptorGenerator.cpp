@@ -56,6 +56,24 @@ namespace
     std::string owner;
   };
 
+  // A code point in upper-case hexadecimal, with at least min_digits
+  // digits.
+  std::string
+  hex (unsigned long code, std::string::size_type min_digits)
+  {
+    static char const digits[] = "0123456789ABCDEF";
+    std::string r;
+
+    do
+    {
+      r.insert (r.begin (), digits[code & 0xF]);
+      code >>= 4;
+    }
+    while (code != 0 || r.size () < min_digits);
+
+    return r;
+  }
+
   // The length of the UTF-8 sequence that begins at t[i] (a byte of 0x80
   // or above) and its code point; 0 when no valid sequence begins there.
   std::string::size_type
@@ -153,17 +171,7 @@ namespace
         os.write (t.data () + from, static_cast<std::streamsize> (i - from));
 
         if (entity != 0) os << entity;
-        else
-        {
-          static char const digits[] = "0123456789ABCDEF";
-          char ref[] = "&#x00;";
-          ref[3] = digits[reference >> 4];
-          ref[4] = digits[reference & 0xF];
-
-          // A single digit for what is below 0x10.
-          if (reference < 0x10) os << "&#x" << ref[4] << ";";
-          else os.write (ref, 6);
-        }
+        else os << "&#x" << hex (reference, 1) << ";";
 
         from = i + 1;
       }
@@ -186,22 +194,6 @@ namespace
     std::string const& text_;
     SG::Nameable* owner_;
   };
-
-  // A code point as four or more upper-case hexadecimal digits.
-  std::string
-  hex4 (unsigned long code)
-  {
-    static char const digits[] = "0123456789ABCDEF";
-    std::string r;
-
-    for (int shift (20); shift >= 0; shift -= 4)
-    {
-      unsigned long const d ((code >> shift) & 0xF);
-      if (d != 0 || !r.empty () || shift < 16) r += digits[d];
-    }
-
-    return r;
-  }
 
   std::string
   repo_id (SG::Nameable& n)
@@ -319,7 +311,7 @@ namespace
           written_ = false;
 
           std::cerr << file_name << ": error: repository id of " << u.owner
-                    << " holds character U+" << hex4 (u.code)
+                    << " holds character U+" << hex (u.code, 4)
                     << ", which XML cannot carry" << std::endl;
           return;
         }

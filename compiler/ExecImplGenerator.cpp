@@ -75,16 +75,14 @@ generate (Norvane::IDL2::SemanticGraph::TranslationUnit& tu,
 
   ok = Output::write_cxx<ExecImplHeaderEmitter> (
          outputs,
-         file_name_.empty () ? std::nullopt
-                             : std::optional<std::string> (
-                                 Output::exec_header_file (cl_, file_name_)),
+         Output::output_name (file_name_,
+                              Output::exec_header_file (cl_, file_name_)),
          cl_, export_macro_, file, tu) && ok;
 
   ok = Output::write_cxx<ExecImplSourceEmitter> (
          outputs,
-         file_name_.empty () ? std::nullopt
-                             : std::optional<std::string> (
-                                 Output::exec_source_file (cl_, file_name_)),
+         Output::output_name (file_name_,
+                              Output::exec_source_file (cl_, file_name_)),
          cl_, export_macro_, file, tu) && ok;
 
   return ok;

@@ -81,9 +81,8 @@ generate (CommandLine const& cl,
   // Only a named input names the file; standard input sends the mapping to
   // standard output. An unopenable file has no fallback.
   Output::File out (outputs,
-                    leaf.empty () ? std::nullopt
-                                  : std::optional<std::string> (
-                                      Output::mapping_file (cl, leaf)),
+                    Output::output_name (leaf,
+                                         Output::mapping_file (cl, leaf)),
                     "unable to open in write mode",
                     Output::File::nowhere);
 

@@ -156,13 +156,10 @@ namespace Output
          std::vector<boost::filesystem::path> const& included)
       : has_input_ (false), failed_ (false)
   {
-    for (std::vector<boost::filesystem::path>::const_iterator i (
-           included.begin ());
-         i != included.end ();
-         ++i)
+    for (boost::filesystem::path const& file : included)
     {
       Id id;
-      if (identify (i->string (), id)) included_.push_back (id);
+      if (identify (file.string (), id)) included_.push_back (id);
     }
 
     if (!input.empty ())
@@ -188,6 +185,19 @@ namespace Output
     struct stat st;
 
     if (stat (name.c_str (), &st) != 0) return false;
+
+    id.device = st.st_dev;
+    id.inode = st.st_ino;
+    return true;
+  }
+
+  bool Files::
+  regular (std::string const& name, Id& id)
+  {
+    struct stat st;
+
+    if (lstat (name.c_str (), &st) != 0 || !S_ISREG (st.st_mode))
+      return false;
 
     id.device = st.st_dev;
     id.inode = st.st_ino;
@@ -279,14 +289,7 @@ namespace Output
     if (Files::identify (name_, id)) run_.written_.push_back (id);
 
     // Only the name itself, not a link's target, is ever removed.
-    struct stat st;
-
-    if (lstat (name_.c_str (), &st) == 0 && S_ISREG (st.st_mode))
-    {
-      regular_ = true;
-      opened_.device = st.st_dev;
-      opened_.inode = st.st_ino;
-    }
+    regular_ = Files::regular (name_, opened_);
 
     stream_ = &file_;
   }
@@ -313,13 +316,10 @@ namespace Output
     if (!regular_) return;
     regular_ = false;
 
-    struct stat st;
+    Files::Id now;
 
-    if (lstat (name_.c_str (), &st) == 0 && S_ISREG (st.st_mode) &&
-        st.st_dev == opened_.device && st.st_ino == opened_.inode)
-    {
+    if (Files::regular (name_, now) && Files::same (now, opened_))
       std::remove (name_.c_str ());
-    }
   }
 
   void File::

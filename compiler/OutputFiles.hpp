@@ -35,6 +35,15 @@ namespace Output
              std::string const& default_suffix,
              std::string const& regex_option);
 
+  // The name under which an output named after the input is opened: none
+  // when the input has no file name, whose texts go to standard output.
+  inline std::optional<std::string>
+  output_name (std::string const& leaf, std::string const& name)
+  {
+    if (leaf.empty ()) return std::nullopt;
+    return name;
+  }
+
   // The names each generator gives its files, so that a file that includes
   // another names the one actually written.
   std::string mapping_file (CommandLine const&, std::string const& leaf);
@@ -105,8 +114,13 @@ namespace Output
       unsigned long long inode;
     };
 
+    // The file that name leads to, links followed.
     static bool
     identify (std::string const& name, Id& id);
+
+    // The file that name itself is, when it is a regular file.
+    static bool
+    regular (std::string const& name, Id& id);
 
     static bool
     same (Id const& a, Id const& b);

@@ -90,16 +90,14 @@ generate (Norvane::IDL2::SemanticGraph::TranslationUnit& tu,
   // source leaves the header written.
   ok = Output::write_cxx<ServantHeaderEmitter> (
          outputs,
-         file_name_.empty () ? std::nullopt
-                             : std::optional<std::string> (
-                                 Output::servant_header_file (cl_, file_name_)),
+         Output::output_name (file_name_,
+                              Output::servant_header_file (cl_, file_name_)),
          cl_, export_macro_, file, tu) && ok;
 
   ok = Output::write_cxx<ServantSourceEmitter> (
          outputs,
-         file_name_.empty () ? std::nullopt
-                             : std::optional<std::string> (
-                                 Output::servant_source_file (cl_, file_name_)),
+         Output::output_name (file_name_,
+                              Output::servant_source_file (cl_, file_name_)),
          cl_, export_macro_, file, tu) && ok;
 
   return ok;

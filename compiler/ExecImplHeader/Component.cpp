@@ -1,7 +1,5 @@
 #include "ExecImplHeader/Executors.hpp"
 
-#include <sstream>
-
 namespace ExecImplHeader
 {
   ComponentExecImplEmitter::
@@ -26,11 +24,7 @@ namespace ExecImplHeader
       walk_with_bases<TR3::Component, TR::Defines> (c, provider);
     }
 
-    {
-      std::ostringstream base;
-      base << CxxName::of (exec_.name ());
-      class_head (ctx, c.name ().str (), base.str ());
-    }
+    class_head (ctx, c.name ().str (), CxxName::spelled (exec_.name ()));
 
     os << "// Supported or inherited operations.\n"
           "\n";

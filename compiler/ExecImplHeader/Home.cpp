@@ -1,7 +1,5 @@
 #include "ExecImplHeader/Executors.hpp"
 
-#include <sstream>
-
 namespace ExecImplHeader
 {
   namespace
@@ -88,11 +86,7 @@ namespace ExecImplHeader
   void HomeExecImplEmitter::
   pre (SG3::Home& h)
   {
-    {
-      std::ostringstream base;
-      base << CxxName::of (exec_.name ());
-      class_head (ctx, h.name ().str (), base.str ());
-    }
+    class_head (ctx, h.name ().str (), CxxName::spelled (exec_.name ()));
 
     os << "// Supported or inherited operations.\n"
           "\n";

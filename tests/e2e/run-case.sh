@@ -70,9 +70,8 @@ if [ -f "$case_dir/from" ]; then
   copy_inputs "$case_dir/$(head -n 1 "$case_dir/from")" yes
 fi
 copy_inputs "$case_dir" no
-(cd "$work/run" && find . -type f | sort) > "$work/before"
-(cd "$work/run" && find . -type f -exec md5sum {} + | sort -k 2) \
-  > "$work/before-sums"
+(cd "$work/run" && find . -type f -exec md5sum {} +) > "$work/before-sums"
+sed 's/^[^ ]*  //' "$work/before-sums" | sort > "$work/before"
 
 stdin=/dev/null
 [ -f "$case_dir/stdin" ] && stdin=$(cd "$case_dir" && pwd)/stdin
@@ -132,14 +131,11 @@ comm -13 "$work/before" "$work/after" > "$work/created-all"
 
 # Inputs that the run changed count as created; those it removed must be
 # expected gone.
-: > "$work/removed"
+comm -23 "$work/before" "$work/after" > "$work/removed"
 while read -r sum f; do
-  if [ -f "$work/run/$f" ]; then
-    now=$(md5sum < "$work/run/$f" | cut -d ' ' -f 1)
-    [ "$now" = "$sum" ] || echo "$f" >> "$work/created-all"
-  else
-    echo "$f" >> "$work/removed"
-  fi
+  [ -f "$work/run/$f" ] || continue
+  now=$(md5sum < "$work/run/$f" | cut -d ' ' -f 1)
+  [ "$now" = "$sum" ] || echo "$f" >> "$work/created-all"
 done < "$work/before-sums"
 sort -o "$work/created-all" "$work/created-all"
 : > "$work/wanted-removed"
