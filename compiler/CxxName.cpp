@@ -70,8 +70,7 @@ namespace CxxName
 
     auto prefixed = [&] (Iterator i)
     {
-      if ((p.joined & Parts::first) && i == b) return false;
-      if ((p.joined & Parts::last) && i == last) return false;
+      if (p.last_joined && i == last) return false;
       return keyword (i->str ());
     };
 

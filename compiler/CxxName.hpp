@@ -29,20 +29,14 @@ namespace CxxName
     std::string const& text;
   };
 
-  // A name written part by part. A part that text of this program is
-  // joined to, the first (after) or the last (before), is written as the
-  // input wrote it.
+  // A name written part by part. The last part, when text of this program
+  // is joined to it, is written as the input wrote it. Text joined before
+  // a name changes nothing: the skeletons' POA_ names are the mapping's
+  // own, made from the spelled first part (POA__cxx_class::I).
   struct Parts
   {
-    enum Joined
-    {
-      none = 0,
-      first = 1,
-      last = 2
-    };
-
     Norvane::IDL2::SemanticGraph::Name const& name;
-    unsigned joined;
+    bool last_joined;
   };
 
   inline Simple
@@ -58,32 +52,19 @@ namespace CxxName
     return Simple {n};
   }
 
-  // Every part stands alone: ::M::N::T, or M::T.
+  // Every part stands alone: ::M::N::T, M::T, or M::I of POA_M::I.
   inline Parts
   of (Norvane::IDL2::SemanticGraph::Name const& n)
   {
-    return Parts {n, Parts::none};
+    return Parts {n, false};
   }
 
-  // Text follows joined to the last part: ::M::E of ::M::EConsumer.
+  // Text follows joined to the last part: ::M::E of ::M::EConsumer, M::E
+  // of POA_M::EConsumer.
   inline Parts
   before (Norvane::IDL2::SemanticGraph::Name const& n)
   {
-    return Parts {n, Parts::last};
-  }
-
-  // Text comes joined to the first part: M::I of POA_M::I.
-  inline Parts
-  after (Norvane::IDL2::SemanticGraph::Name const& n)
-  {
-    return Parts {n, Parts::first};
-  }
-
-  // Both: M::E of POA_M::EConsumer.
-  inline Parts
-  between (Norvane::IDL2::SemanticGraph::Name const& n)
-  {
-    return Parts {n, Parts::first | Parts::last};
+    return Parts {n, true};
   }
 
   std::ostream&

@@ -280,7 +280,7 @@ namespace ServantHeader
 
     os << "class " << ctx.export_macro << " " << name << "_Servant\n"
           "  : public virtual VANTO::Servant_Impl<\n"
-          "      POA_" << CxxName::after (relative) << ",\n"
+          "      POA_" << CxxName::of (relative) << ",\n"
           "      " << CxxName::of (scope) << "::CCM_" << name << ",\n"
           "      " << CxxName::of (scope) << "::CCM_" << name << "_var,\n"
           "      " << name << "_Context\n"
@@ -289,7 +289,7 @@ namespace ServantHeader
 
     os << "/// Hack for VC6.\n"
           "typedef VANTO::Servant_Impl<\n"
-          "    POA_" << CxxName::after (relative) << ",\n"
+          "    POA_" << CxxName::of (relative) << ",\n"
           "    " << CxxName::of (scope) << "::CCM_" << name << ",\n"
           "    " << CxxName::of (scope) << "::CCM_" << name << "_var,\n"
           "    " << name << "_Context\n"

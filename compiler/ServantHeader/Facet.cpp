@@ -25,7 +25,7 @@ namespace ServantHeader
 
     os << "template <typename T>\n"
           "class " << name << "_Servant_T\n"
-          ": public virtual POA_" << CxxName::after (stripped (scoped)) << '\n'
+          ": public virtual POA_" << CxxName::of (stripped (scoped)) << '\n'
        << "{" "public:\n"
        << name << "_Servant_T (\n"
        << CxxName::of (scope) << "::CCM_" << name << "_ptr executor,\n"

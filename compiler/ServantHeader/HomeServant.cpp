@@ -110,7 +110,7 @@ namespace ServantHeader
     SG::SimpleName name (h.name ());
     SG::ScopedName scope (h.scoped_name ().scope_name ());
 
-    os << indent << "POA_" << CxxName::after (stripped (h.scoped_name ()))
+    os << indent << "POA_" << CxxName::of (stripped (h.scoped_name ()))
        << ",\n"
        << indent << CxxName::of (scope) << "::CCM_" << name << ",\n"
        << indent << CxxName::of (scope) << "::CCM_" << name << "_var,\n";

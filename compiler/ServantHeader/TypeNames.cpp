@@ -39,7 +39,7 @@ namespace ServantHeader
   void StrippedTypeNameEmitter::
   traverse (Norvane::IDL2::SemanticGraph::Type& t)
   {
-    os << CxxName::between (stripped (t.scoped_name ()));
+    os << CxxName::before (stripped (t.scoped_name ()));
   }
 
 

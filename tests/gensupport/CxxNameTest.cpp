@@ -73,22 +73,22 @@ TEST (CxxName, ScopedNamesPartByPart)
     char const* name;
     char const* of;
     char const* before;
-    char const* after;
-    char const* between;
   };
 
   Row const rows[] = {
-    {"::M::N::T", "::M::N::T", "::M::N::T", "::M::N::T", "::M::N::T"},
+    {"::M::N::T", "::M::N::T", "::M::N::T"},
     {"::delete::M::class", "::_cxx_delete::M::_cxx_class",
-     "::_cxx_delete::M::class", "::_cxx_delete::M::_cxx_class",
      "::_cxx_delete::M::class"},
-    // Relative names: text joined to the first part too.
-    {"delete::new", "_cxx_delete::_cxx_new", "_cxx_delete::new",
-     "delete::_cxx_new", "delete::new"},
-    {"delete::x::new", "_cxx_delete::x::_cxx_new", "_cxx_delete::x::new",
-     "delete::x::_cxx_new", "delete::x::new"},
-    {"class", "_cxx_class", "class", "class", "class"},
-    {"::or", "::_cxx_or", "::or", "::_cxx_or", "::or"},
+    // Relative names, as skeleton names take them: POA_ joined before the
+    // first part leaves it spelled (POA__cxx_delete::_cxx_new,
+    // POA__cxx_delete::newConsumer).
+    {"delete::new", "_cxx_delete::_cxx_new", "_cxx_delete::new"},
+    {"delete::x::new", "_cxx_delete::x::_cxx_new", "_cxx_delete::x::new"},
+    {"klass::I", "klass::I", "klass::I"},
+    {"M::new::I", "M::_cxx_new::I", "M::_cxx_new::I"},
+    // One part: POA__cxx_class, but POA_classConsumer.
+    {"class", "_cxx_class", "class"},
+    {"::or", "::_cxx_or", "::or"},
   };
 
   for (Row const& r : rows)
@@ -96,7 +96,5 @@ TEST (CxxName, ScopedNamesPartByPart)
     SG::Name n (r.name);
     EXPECT_EQ (r.of, text (CxxName::of (n))) << r.name;
     EXPECT_EQ (r.before, text (CxxName::before (n))) << r.name;
-    EXPECT_EQ (r.after, text (CxxName::after (n))) << r.name;
-    EXPECT_EQ (r.between, text (CxxName::between (n))) << r.name;
   }
 }

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <boost/filesystem/operations.hpp>
 
@@ -125,13 +126,17 @@ namespace
   // The header through the C++ filter, as the facade writes it.
   std::string
   header (std::string const& text, boost::filesystem::path const& input,
-          std::string const& export_macro)
+          std::string const& export_macro, std::string const& container = "")
   {
     FrontEndTest::FrontEnd fe;
     fe.compile (text);
     EXPECT_EQ ("", fe.errors);
 
     CommandLine cl;
+    if (!container.empty ())
+      cl.options.push_back (CommandLine::Option (
+        CommandLine::Option::joined, "custom-container", container));
+
     std::ostringstream os;
     {
       Indentation::Implanter<Indentation::Cxx, char> filter (os);
@@ -172,6 +177,72 @@ namespace
                      "#endif /* VANTO_GLUE_SESSION__SVNT_H */\n\n");
     ASSERT_LE (end.size (), h.size ());
     EXPECT_EQ (end, h.substr (h.size () - end.size ()));
+  }
+
+
+  // The stubs name a skeleton after the spelled IDL name, so an outermost
+  // scope that is a C++ keyword gives POA__cxx_; a consumer's last part is
+  // joined to "Consumer" and stays as written. Both containers.
+  TEST (ServantHeaderFrame, SkeletonNamesOfKeywordNamedOuterScopes)
+  {
+    char const* const text =
+      "module class\n"
+      "{\n"
+      "  interface I { void op (); };\n"
+      "  eventtype E { public long n; };\n"
+      "  component C { provides I f; consumes E e; };\n"
+      "  home H manages C {};\n"
+      "  composition session Impl\n"
+      "  { home executor HE { implements H; manages CE; }; };\n"
+      "};\n"
+      "module klass { module new {\n"
+      "  interface I {};\n"
+      "  component C { provides I f; };\n"
+      "  home H manages C {};\n"
+      "  composition session Impl\n"
+      "  { home executor HE { implements H; manages CE; }; };\n"
+      "}; };\n"
+      "interface new { void op (); };\n"
+      "eventtype delete { public long n; };\n"
+      "component operator { provides new p; consumes delete d; };\n"
+      "home friend manages operator {};\n"
+      "composition session Top\n"
+      "{ home executor TE { implements friend; manages TC; }; };\n";
+
+    char const* const expected[] = {
+      ": public virtual POA__cxx_class::I",
+      "POA__cxx_class::C,",
+      "POA__cxx_class::C,",
+      ": public virtual POA__cxx_class::EConsumer",
+      "POA__cxx_class::H,",
+      "POA__cxx_class::H,",
+      ": public virtual POA_klass::_cxx_new::I",
+      "POA_klass::_cxx_new::C,",
+      "POA_klass::_cxx_new::C,",
+      "POA_klass::_cxx_new::H,",
+      "POA_klass::_cxx_new::H,",
+      ": public virtual POA__cxx_new",
+      "POA__cxx_operator,",
+      "POA__cxx_operator,",
+      ": public virtual POA_deleteConsumer",
+      "POA__cxx_friend,",
+      "POA__cxx_friend,"};
+
+    for (char const* container : {"", "upgradeable"})
+    {
+      std::istringstream is (
+        header (text, boost::filesystem::path ("K.cidl"), "K", container));
+
+      std::vector<std::string> lines;
+      for (std::string l; std::getline (is, l);)
+        if (l.find ("POA_") != std::string::npos)
+          lines.push_back (l.substr (l.find_first_not_of (' ')));
+
+      EXPECT_EQ (std::vector<std::string> (std::begin (expected),
+                                           std::end (expected)),
+                 lines)
+        << container;
+    }
   }
 
 

@@ -21,7 +21,7 @@ namespace _cxx_delete
   {
     template <typename T>
     class new_Servant_T
-    : public virtual POA_delete::_cxx_new
+    : public virtual POA__cxx_delete::_cxx_new
     {
       public:
       new_Servant_T (
@@ -237,7 +237,7 @@ namespace _cxx_delete
 
     class KEYWORDS_SVNT_Export bitand_Servant
       : public virtual VANTO::Servant_Impl<
-          POA_delete::_cxx_bitand,
+          POA__cxx_delete::_cxx_bitand,
           ::_cxx_delete::CCM_bitand,
           ::_cxx_delete::CCM_bitand_var,
           bitand_Context
@@ -246,7 +246,7 @@ namespace _cxx_delete
       public:
       /// Hack for VC6.
       typedef VANTO::Servant_Impl<
-          POA_delete::_cxx_bitand,
+          POA__cxx_delete::_cxx_bitand,
           ::_cxx_delete::CCM_bitand,
           ::_cxx_delete::CCM_bitand_var,
           bitand_Context
@@ -386,7 +386,7 @@ namespace _cxx_delete
 
       // Servant class for the _cxx_register consumer.
       class KEYWORDS_SVNT_Export xorConsumer_register_Servant
-      : public virtual POA_delete::xorConsumer
+      : public virtual POA__cxx_delete::xorConsumer
       {
         public:
         xorConsumer_register_Servant (
@@ -546,7 +546,7 @@ namespace _cxx_delete
 
     class KEYWORDS_SVNT_Export compl_Servant
       : public virtual VANTO::Home_Servant_Impl<
-          POA_delete::_cxx_compl,
+          POA__cxx_delete::_cxx_compl,
           ::_cxx_delete::CCM_compl,
           ::_cxx_delete::CCM_compl_var,
           ::_cxx_delete::_cxx_bitand,
@@ -559,7 +559,7 @@ namespace _cxx_delete
       public:
       /// Hack for VC6.
       typedef VANTO::Home_Servant_Impl<
-          POA_delete::_cxx_compl,
+          POA__cxx_delete::_cxx_compl,
           ::_cxx_delete::CCM_compl,
           ::_cxx_delete::CCM_compl_var,
           ::_cxx_delete::_cxx_bitand,
