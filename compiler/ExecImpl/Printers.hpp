@@ -123,28 +123,27 @@ namespace ExecImpl
   };
 
 
-  // Walks each interface of kind I that reaches it once, its bases first,
-  // with the edge traversers given to it; writes nothing itself. An
-  // interface of another kind finds no traverser here, and its bases are
-  // passed over with it.
-  //
-  // A component's or home's executor interface inherits its supported
-  // interfaces of every kind, so their walk is over Interface; a facet's
-  // over UnconstrainedInterface.
-  template <typename I>
+  // Walks each interface that reaches it once, its bases first, with the
+  // edge traversers given to it; writes nothing itself. Interfaces of
+  // every kind: an executor interface inherits the abstract and local
+  // interfaces that a component or home supports, and a facet's executor
+  // interface the abstract bases of its interface, so their members are
+  // the executor's to implement.
   struct InterfaceEmitter
-    : Norvane::IDL2::Traversal::InterfaceTemplate<I>
+    : Norvane::IDL2::Traversal::InterfaceTemplate<
+        Norvane::IDL2::SemanticGraph::Interface>
   {
     virtual void
-    traverse (I& i)
+    traverse (Norvane::IDL2::SemanticGraph::Interface& i)
     {
       if (!entered_.insert (&i).second) return;
 
-      Norvane::IDL2::Traversal::InterfaceTemplate<I>::traverse (i);
+      Norvane::IDL2::Traversal::InterfaceTemplate<
+        Norvane::IDL2::SemanticGraph::Interface>::traverse (i);
     }
 
   private:
-    std::set<I const*> entered_;
+    std::set<Norvane::IDL2::SemanticGraph::Interface const*> entered_;
   };
 
 

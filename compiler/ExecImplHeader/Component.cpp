@@ -29,7 +29,7 @@ namespace ExecImplHeader
     os << "// Supported or inherited operations.\n"
           "\n";
     {
-      MemberDeclarers<SG::Interface> members (ctx);
+      MemberDeclarers members (ctx);
       walk_with_bases<TR3::Component, TR::Supports> (c, members.interface);
     }
 

@@ -279,10 +279,8 @@ namespace ExecImplHeader
     TR::Belongs return_belongs_;
   };
 
-  // An interface walker over interfaces of kind I with the attribute and
-  // operation declarers behind its Defines edges and itself behind its
-  // Inherits edges.
-  template <typename I>
+  // An interface walker with the attribute and operation declarers behind
+  // its Defines edges and itself behind its Inherits edges.
   struct MemberDeclarers
   {
     MemberDeclarers (Context& c)
@@ -301,7 +299,7 @@ namespace ExecImplHeader
       interface.edge_traverser (inherits);
     }
 
-    InterfaceEmitter<I> interface;
+    InterfaceEmitter interface;
     AttributeEmitter attribute;
     ReadOnlyAttributeEmitter read_only_attribute;
     OperationEmitter operation;

@@ -37,7 +37,7 @@ namespace ExecImplHeader
     os << "// Operations from " << CxxName::of (i.scoped_name ()) << "\n"
           "\n";
 
-    MemberDeclarers<SG::UnconstrainedInterface> members (ctx);
+    MemberDeclarers members (ctx);
 
     inherits (i, members.inherits);
     names (i, members.defines);

@@ -91,7 +91,7 @@ namespace ExecImplHeader
     os << "// Supported or inherited operations.\n"
           "\n";
     {
-      MemberDeclarers<SG::Interface> members (ctx);
+      MemberDeclarers members (ctx);
       walk_with_bases<TR3::Home, TR::Supports> (h, members.interface);
     }
 

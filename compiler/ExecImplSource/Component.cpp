@@ -35,7 +35,7 @@ namespace ExecImplSource
     os << "// Supported or inherited operations.\n"
           "\n";
     {
-      MemberStubs<SG3::Component, SG::Interface> members (ctx, c);
+      MemberStubs<SG3::Component> members (ctx, c);
       walk_with_bases<TR3::Component, TR::Supports> (c, members.interface);
     }
 

@@ -38,8 +38,7 @@ namespace ExecImplSource
     os << "// Operations from " << CxxName::of (i.scoped_name ()) << "\n"
           "\n";
 
-    MemberStubs<SG::UnconstrainedInterface, SG::UnconstrainedInterface>
-      members (ctx, i);
+    MemberStubs<SG::UnconstrainedInterface> members (ctx, i);
 
     inherits (i, members.inherits);
     names (i, members.defines);

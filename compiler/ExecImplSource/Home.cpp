@@ -100,7 +100,7 @@ namespace ExecImplSource
     os << "// Supported or inherited operations.\n"
           "\n";
     {
-      MemberStubs<SG3::Home, SG::Interface> members (ctx, h);
+      MemberStubs<SG3::Home> members (ctx, h);
       walk_with_bases<TR3::Home, TR::Supports> (h, members.interface);
     }
 

@@ -339,10 +339,10 @@ namespace ExecImplSource
     SG3::Component& component_;
   };
 
-  // An interface walker over interfaces of kind I with the attribute and
-  // operation stub emitters of one owner behind its Defines edges and
-  // itself behind its Inherits edges.
-  template <typename Owner, typename I>
+  // An interface walker with the attribute and operation stub emitters of
+  // one owner behind its Defines edges and itself behind its Inherits
+  // edges.
+  template <typename Owner>
   struct MemberStubs
   {
     MemberStubs (Context& c, Owner& owner)
@@ -361,7 +361,7 @@ namespace ExecImplSource
       interface.edge_traverser (inherits);
     }
 
-    InterfaceEmitter<I> interface;
+    InterfaceEmitter interface;
     AttributeEmitter<Owner> attribute;
     ReadOnlyAttributeEmitter<Owner> read_only_attribute;
     OperationEmitter<Owner> operation;

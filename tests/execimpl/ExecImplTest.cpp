@@ -154,7 +154,7 @@ namespace
       SG3::Component& component (g.node<SG3::Component> ("::M::C"));
 
       // One dispatcher with every stub emitter, as behind a Defines edge.
-      MemberStubs<SG3::Component, SG::Interface> members (g.ctx, component);
+      MemberStubs<SG3::Component> members (g.ctx, component);
       ExecPortsEmitter ports (g.ctx, component);
 
       TR::NodeDispatcherBase d;
@@ -196,9 +196,9 @@ namespace
   }
 
   // A component's or home's supported interfaces bring their members
-  // whatever their kind, bases first, each interface once where first
-  // reached; a facet's walk takes unconstrained interfaces only.
-  TEST (ExecImplWalks, SupportedInterfacesOfEveryKindFacetBasesUnconstrained)
+  // whatever their kind, and a facet's interface the members of its
+  // abstract bases: bases first, each interface once where first reached.
+  TEST (ExecImplWalks, SupportedInterfacesAndFacetBasesOfEveryKind)
   {
     Compiled g (
       "module W\n"
@@ -208,7 +208,8 @@ namespace
       "  interface U : A { void u (); };\n"
       "  local interface L : U, B { void l (); };\n"
       "  interface F : A { void f (); };\n"
-      "  component P supports B { provides F facet; };\n"
+      "  interface G : B, U, A { void g (); };\n"
+      "  component P supports B { provides F facet; provides G other; };\n"
       "  component C : P supports L, U {};\n"
       "  home H supports L, A manages C {};\n"
       "  composition session CI\n"
@@ -246,8 +247,11 @@ namespace
       {&s, "Class:   C_exec_i", supported, "// Attribute", "a b u l"},
       {&h, "H_exec_i\n", supported, "// Home", "a u b l"},
       {&s, "Class:   H_exec_i", supported, "// Home", "a u b l"},
-      {&h, "F_exec_i\n", "// Operations", "};", "f"},
-      {&s, "Class:   F_exec_i", "// Operations", "//===", "f"}
+      {&h, "F_exec_i\n", "// Operations", "};", "a f"},
+      {&s, "Class:   F_exec_i", "// Operations", "//===", "a f"},
+      // A directly and through B and U.
+      {&h, "G_exec_i\n", "// Operations", "};", "a b u g"},
+      {&s, "Class:   G_exec_i", "// Operations", "//===", "a b u g"}
     };
 
     for (Case const& c : cases)

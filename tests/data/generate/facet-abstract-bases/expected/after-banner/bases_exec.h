@@ -1,0 +1,154 @@
+#ifndef VANTO_BASES_EXEC_H
+#define VANTO_BASES_EXEC_H
+
+#include /**/ "kesto/pre.h"
+
+#include "bases_svnt.h"
+
+#if !defined (KESTO_LACKS_PRAGMA_ONCE)
+# pragma once
+#endif /* KESTO_LACKS_PRAGMA_ONCE */
+
+#include "bases_exec_export.h"
+#include "lumo/LocalObject.h"
+
+namespace M
+{
+  namespace CIDL_MeterImpl
+  {
+    class BASES_EXEC_Export Counter_exec_i
+    : public virtual ::M::CCM_Counter,
+    public virtual LUMO_Local_RefCounted_Object
+    {
+      public:
+      Counter_exec_i (void);
+      virtual ~Counter_exec_i (void);
+
+      // Operations from ::M::Counter
+
+      virtual void
+      reset (
+      KESTO_ENV_SINGLE_ARG_DECL_WITH_DEFAULTS)
+      KESTO_THROW_SPEC ((CORBA::SystemException));
+
+      virtual ::CORBA::Long
+      count (
+      KESTO_ENV_SINGLE_ARG_DECL_WITH_DEFAULTS)
+      KESTO_THROW_SPEC ((CORBA::SystemException));
+
+      virtual void
+      count (
+      ::CORBA::Long
+      KESTO_ENV_ARG_DECL_WITH_DEFAULTS)
+      KESTO_THROW_SPEC ((CORBA::SystemException));
+
+      virtual void
+      ping (
+      const char * who
+      KESTO_ENV_ARG_DECL_WITH_DEFAULTS)
+      KESTO_THROW_SPEC ((CORBA::SystemException));
+    };
+
+    class BASES_EXEC_Export Meter_exec_i
+    : public virtual MeterExec,
+    public virtual LUMO_Local_RefCounted_Object
+    {
+      public:
+      Meter_exec_i (void);
+      virtual ~Meter_exec_i (void);
+
+      // Supported or inherited operations.
+
+      // Attribute operations.
+
+      // Port operations.
+
+      virtual ::M::CCM_Counter_ptr
+      get_counter (
+      KESTO_ENV_SINGLE_ARG_DECL_WITH_DEFAULTS)
+      KESTO_THROW_SPEC ((CORBA::SystemException));
+
+      // Operations from Components::SessionComponent
+
+      virtual void
+      set_session_context (
+      ::Components::SessionContext_ptr ctx
+      KESTO_ENV_ARG_DECL_WITH_DEFAULTS)
+      KESTO_THROW_SPEC ((
+      ::CORBA::SystemException,
+      ::Components::CCMException));
+
+      virtual void
+      vanto_preactivate (
+      KESTO_ENV_SINGLE_ARG_DECL_WITH_DEFAULTS)
+      KESTO_THROW_SPEC ((
+      ::CORBA::SystemException,
+      ::Components::CCMException));
+
+      virtual void
+      vanto_postactivate (
+      KESTO_ENV_SINGLE_ARG_DECL_WITH_DEFAULTS)
+      KESTO_THROW_SPEC ((
+      ::CORBA::SystemException,
+      ::Components::CCMException));
+
+      virtual void
+      ccm_activate (
+      KESTO_ENV_SINGLE_ARG_DECL_WITH_DEFAULTS)
+      KESTO_THROW_SPEC ((
+      ::CORBA::SystemException,
+      ::Components::CCMException));
+
+      virtual void
+      ccm_passivate (
+      KESTO_ENV_SINGLE_ARG_DECL_WITH_DEFAULTS)
+      KESTO_THROW_SPEC ((
+      ::CORBA::SystemException,
+      ::Components::CCMException));
+
+      virtual void
+      ccm_remove (
+      KESTO_ENV_SINGLE_ARG_DECL_WITH_DEFAULTS)
+      KESTO_THROW_SPEC ((
+      ::CORBA::SystemException,
+      ::Components::CCMException));
+
+      protected:
+      Meter_Context *context_;
+    };
+
+    class BASES_EXEC_Export MeterHome_exec_i
+    : public virtual MeterHomeExec,
+    public virtual LUMO_Local_RefCounted_Object
+    {
+      public:
+      MeterHome_exec_i (void);
+      virtual ~MeterHome_exec_i (void);
+
+      // Supported or inherited operations.
+
+      // Home operations.
+
+      // Factory and finder operations.
+
+      // Attribute operations.
+
+      // Implicit operations.
+
+      virtual ::Components::EnterpriseComponent_ptr
+      create (
+      KESTO_ENV_SINGLE_ARG_DECL_WITH_DEFAULTS)
+      KESTO_THROW_SPEC ((
+      ::CORBA::SystemException,
+      ::Components::CCMException));
+    };
+
+    extern "C" BASES_EXEC_Export ::Components::HomeExecutorBase_ptr
+    createMeterHome_Impl (void);
+  }
+}
+
+#include /**/ "kesto/post.h"
+
+#endif /* VANTO_BASES_EXEC_H */
+
