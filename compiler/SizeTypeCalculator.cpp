@@ -36,13 +36,20 @@ namespace
 
   // One flag per struct or union whose walk is open, on top of a bottom
   // entry that types met outside any struct or union write to.
+  //
+  // The C++ mapping makes any, object references and value base types
+  // variable-length as it does strings: a struct holding one is returned
+  // through a pointer by the stubs, so it is variable-size here too.
   class Calculator : public Traversal::Node<SG::String>,
                      public Traversal::Struct,
                      public Traversal::Union,
                      public Traversal::Node<SG::Wstring>,
                      public Traversal::UnboundedSequence,
                      public Traversal::InterfaceTemplate<SG::Interface>,
-                     public Traversal::ValueTypeTemplate<SG::ValueType>
+                     public Traversal::ValueTypeTemplate<SG::ValueType>,
+                     public Traversal::Node<SG::Any>,
+                     public Traversal::Node<SG::Object>,
+                     public Traversal::Node<SG::ValueBase>
   {
   public:
     Calculator ()
@@ -112,6 +119,24 @@ namespace
 
     virtual void
     traverse (SG::ValueType&)
+    {
+      flags_.back () = true;
+    }
+
+    virtual void
+    traverse (SG::Any&)
+    {
+      flags_.back () = true;
+    }
+
+    virtual void
+    traverse (SG::Object&)
+    {
+      flags_.back () = true;
+    }
+
+    virtual void
+    traverse (SG::ValueBase&)
     {
       flags_.back () = true;
     }

@@ -63,9 +63,9 @@ TEST (SizeTypeSource, OneStructPerMemberType)
     {"string", true},
     {"M::BoundedString", true},
     {"wstring", true},
-    {"any", false},
-    {"Object", false},
-    {"ValueBase", false},
+    {"any", true},
+    {"Object", true},
+    {"ValueBase", true},
     {"M::E", false},
     {"M::LongSeq", true},
     {"M::LongSeqAlias", true},
@@ -81,6 +81,13 @@ TEST (SizeTypeSource, OneStructPerMemberType)
     {"M::Var", true},
     {"M::FixedU", false},
     {"M::VarU", true},
+    // any, Object and ValueBase through a nested struct, a union branch
+    // and a typedef.
+    {"M::AnyHolder", true},
+    {"M::ObjectU", true},
+    {"M::BaseAlias", true},
+    // Enums and numbers only.
+    {"M::Numbers", false},
   };
 
   std::string text (
@@ -102,7 +109,11 @@ TEST (SizeTypeSource, OneStructPerMemberType)
     "  struct Var { long x; string s; };\n"
     "  union FixedU switch (short) { case 1: long x; case 2: double d; };\n"
     "  union VarU switch (short) { case 1: long x; case 2: string s;\n"
-    "                              default: char c; };\n");
+    "                              default: char c; };\n"
+    "  struct AnyHolder { long x; any a; };\n"
+    "  union ObjectU switch (long) { case 1: long x; case 2: Object o; };\n"
+    "  typedef ValueBase BaseAlias;\n"
+    "  struct Numbers { E e; double d; Fixed f; FixedU u; };\n");
 
   std::size_t n (0);
   for (auto const& c : cases)
