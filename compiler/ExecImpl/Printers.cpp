@@ -39,4 +39,12 @@ namespace ExecImpl
   {
     os << CxxName::of (t.scoped_name ().scope_name ());
   }
+
+  void InterfaceEmitter::
+  traverse (SG::Interface& i)
+  {
+    if (!entered_.insert (&i).second) return;
+
+    Norvane::IDL2::Traversal::InterfaceTemplate<SG::Interface>::traverse (i);
+  }
 }

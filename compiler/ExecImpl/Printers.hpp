@@ -134,13 +134,7 @@ namespace ExecImpl
         Norvane::IDL2::SemanticGraph::Interface>
   {
     virtual void
-    traverse (Norvane::IDL2::SemanticGraph::Interface& i)
-    {
-      if (!entered_.insert (&i).second) return;
-
-      Norvane::IDL2::Traversal::InterfaceTemplate<
-        Norvane::IDL2::SemanticGraph::Interface>::traverse (i);
-    }
+    traverse (Norvane::IDL2::SemanticGraph::Interface& i);
 
   private:
     std::set<Norvane::IDL2::SemanticGraph::Interface const*> entered_;

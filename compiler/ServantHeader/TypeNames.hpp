@@ -10,11 +10,9 @@ namespace ServantHeader
   // A type's name in one of five forms, for ::M::N::I: ::M::N::I, I,
   // M::N::I, ::M::N::IConsumer and ::M::N (empty at file scope). Nothing
   // else is written. I of the simple form is the name as written, for the
-  // names made by joining text to it; M::N::I has text joined to its last
-  // part (POA_M::N::IConsumer), whose first part is spelled as the
-  // mapping's skeleton names spell it; the consumer of an event type I is
-  // a name made by joining too. Every other part is written as C++ spells
-  // it.
+  // names made by joining text to it; so is the last part of M::N::I,
+  // which "Consumer" follows (POA_M::N::IConsumer), and of the consumer's
+  // scoped name. Every other part is written as C++ spells it.
 
   class TypeNameEmitter : public Norvane::IDL2::Traversal::Type
   {
