@@ -220,7 +220,6 @@ namespace Output
         Fallback fallback)
       : run_ (run),
         name_ (name ? *name : std::string ()),
-        open_error_ (open_error),
         stream_ (0),
         regular_ (false),
         ok_ (true),
@@ -235,7 +234,7 @@ namespace Output
     // An empty name, which a naming regex can give, names no file.
     if (name_.empty ())
     {
-      fail (open_error_);
+      fail (open_error);
       if (fallback == standard_output) stream_ = &std::cout;
       return;
     }
@@ -281,7 +280,7 @@ namespace Output
 
     if (!file_.is_open ())
     {
-      fail (open_error_);
+      fail (open_error);
       if (fallback == standard_output) stream_ = &std::cout;
       return;
     }
@@ -350,9 +349,11 @@ namespace Output
       file_.close ();
       if (file_.fail ()) written = false;
 
+      // The file did open: say that the text did not arrive, not that
+      // opening failed.
       if (!written)
       {
-        fail (open_error_);
+        fail ("unable to write");
         remove_incomplete ();
       }
     }

@@ -176,8 +176,9 @@ namespace Output
     }
 
     // Flushes and closes. A text that did not all reach its file (a failed
-    // write, flush or close) is reported with open_error too; standard
-    // output that refused text is reported as such. True when this file
+    // write, flush or close) is reported as "<name>: error: unable to
+    // write", and standard output that refused text as "standard output:
+    // error: unable to write". True when this file
     // was written completely where it was meant to go.
     bool
     close ();
@@ -203,7 +204,6 @@ namespace Output
   private:
     Files& run_;
     std::string name_;
-    std::string open_error_;
     // Generated files run to megabytes: a large buffer saves most of the
     // system calls that writing them takes.
     std::unique_ptr<char[]> buffer_;

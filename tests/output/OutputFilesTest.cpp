@@ -353,7 +353,7 @@ namespace
     *f.stream () << std::string (100000, 'x');
     EXPECT_FALSE (f.close ());
 
-    EXPECT_EQ (path ("full.idl") + ": error: unable to open in write mode\n",
+    EXPECT_EQ (path ("full.idl") + ": error: unable to write\n",
                err.text ());
     EXPECT_TRUE (run.failed ());
   }
