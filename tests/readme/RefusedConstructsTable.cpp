@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Shell.hpp"
 #include "TemporaryDirectory.hpp"
 
 namespace
@@ -109,28 +110,10 @@ namespace
 
     return rows;
   }
-
-  std::string
-  read (boost::filesystem::path const& p)
-  {
-    std::ifstream is (p.string (), std::ios_base::binary);
-    std::ostringstream os;
-    os << is.rdbuf ();
-    return os.str ();
-  }
-
-  std::string
-  quoted (std::string const& s)
-  {
-    std::string r ("'");
-    for (char c : s)
-    {
-      if (c == '\'') r += "'\\''";
-      else r += c;
-    }
-    return r + "'";
-  }
 }
+
+using readme::quoted;
+using readme::read;
 
 TEST (Readme, RefusedConstructsPrintWhatTheTableSays)
 {
