@@ -178,8 +178,8 @@ namespace Output
     // Flushes and closes. A text that did not all reach its file (a failed
     // write, flush or close) is reported as "<name>: error: unable to
     // write", and standard output that refused text as "standard output:
-    // error: unable to write". True when this file
-    // was written completely where it was meant to go.
+    // error: unable to write". True when this file was written completely
+    // where it was meant to go.
     bool
     close ();
 

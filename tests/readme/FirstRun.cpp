@@ -5,7 +5,6 @@
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -83,11 +82,7 @@ TEST (Readme, FirstRunWritesTheFilesItLists)
     for (std::string const& c : run.commands) os << c << '\n';
   }
 
-  std::string const command (
-    "cd " + readme::quoted (dir.string ()) +
-    " && sh first-run.sh < /dev/null > out 2> err");
-
-  int const status (std::system (command.c_str ()));
+  int const status (readme::run_in (top, "sh first-run.sh > out 2> err"));
   ASSERT_TRUE (WIFEXITED (status));
   EXPECT_EQ (0, WEXITSTATUS (status));
   EXPECT_EQ ("", readme::read (top / "out"));

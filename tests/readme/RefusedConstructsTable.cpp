@@ -4,9 +4,7 @@
 
 #include <sys/wait.h>
 
-#include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -112,9 +110,6 @@ namespace
   }
 }
 
-using readme::quoted;
-using readme::read;
-
 TEST (Readme, RefusedConstructsPrintWhatTheTableSays)
 {
   std::vector<Row> const rows (table (PENDRIC_README));
@@ -142,18 +137,15 @@ TEST (Readme, RefusedConstructsPrintWhatTheTableSays)
       os << row.example[0] << '\n';
     }
 
-    std::string const command (
-      "cd " + quoted (dir.string ()) + " && " + quoted (PENDRIC_BINARY) +
-      " -- input.cidl < /dev/null > out 2> err");
-
-    int const status (std::system (command.c_str ()));
+    int const status (readme::run_in (
+      d, readme::quoted (PENDRIC_BINARY) + " -- input.cidl > out 2> err"));
     ASSERT_TRUE (WIFEXITED (status));
     EXPECT_EQ (1, WEXITSTATUS (status)) << row.example[0];
 
     std::string expected;
     for (std::string const& l : row.prints) expected += l + '\n';
 
-    EXPECT_EQ (expected, read (d / "err")) << row.example[0];
+    EXPECT_EQ (expected, readme::read (d / "err")) << row.example[0];
   }
 
   EXPECT_GT (run, 0u);

@@ -1,6 +1,7 @@
 #ifndef PENDRIC_TESTS_README_SHELL_HPP
 #define PENDRIC_TESTS_README_SHELL_HPP
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -31,6 +32,15 @@ namespace readme
       else r += c;
     }
     return r + "'";
+  }
+
+  // command run by the shell in dir, its input empty; what system returns.
+  inline int
+  run_in (boost::filesystem::path const& dir, std::string const& command)
+  {
+    return std::system (
+      ("cd " + quoted (dir.string ()) + " && " + command + " < /dev/null")
+        .c_str ());
   }
 }
 
