@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <csignal>
 #include <memory>
 #include <iostream>
 #include <string>
@@ -207,6 +208,15 @@ namespace
         std::cout.put (static_cast<char> (t));
       }
 
+      // A cut-off text is no preprocessed input: say so, as the generated
+      // files do.
+      std::cout.flush ();
+      if (!std::cout.good ())
+      {
+        cerr << "standard output: error: unable to write" << endl;
+        return 1;
+      }
+
       return 0;
     }
 
@@ -311,6 +321,11 @@ namespace
 int
 main (int argc, char* argv[])
 {
+  // Past the file-size limit a write must fail, not kill the run: a killed
+  // run says nothing and leaves a cut-off file, while a failed write is
+  // reported and its incomplete file removed.
+  std::signal (SIGXFSZ, SIG_IGN);
+
   // Every object of a run is gone before a handler writes its line.
   try
   {

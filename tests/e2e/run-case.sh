@@ -20,7 +20,9 @@
 #                    expected) are copied into the run first, so that
 #                    variants of one fixture share its input
 #   file-size-limit  optional: the largest file, in bytes, that the run may
-#                    write; a write beyond it fails (SIGXFSZ is ignored)
+#                    write; every run starts with SIGXFSZ at its default
+#                    disposition, so a write beyond the limit fails rather
+#                    than kills the run only because the program sees to it
 #   links            optional: symbolic links to make in the run, one per
 #                    line as "<name> <target>" (a target such as /dev/full
 #                    would read as zeros for ever if it were committed as a
@@ -88,8 +90,10 @@ pendric_dir=$(cd "$(dirname "$pendric")" && pwd)
 limit=
 [ -f "$case_dir/file-size-limit" ] &&
   limit="prlimit --fsize=$(cat "$case_dir/file-size-limit")"
-(trap '' XFSZ
- cd "$work/run" && PATH="$pendric_dir:$PATH" $limit "$(basename "$pendric")" \
+# SIGXFSZ is reset, whatever the caller left it at, so that the program's
+# own handling of the file-size limit is what a case checks.
+(cd "$work/run" && PATH="$pendric_dir:$PATH" env --default-signal=XFSZ \
+   $limit "$(basename "$pendric")" \
    "$@" < "$stdin" > "$work/stdout" 2> "$work/stderr")
 status=$?
 
