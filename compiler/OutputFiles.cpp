@@ -149,6 +149,19 @@ namespace Output
   }
 
 
+  bool
+  flush_standard_output ()
+  {
+    std::cout.flush ();
+
+    if (std::cout.good ()) return true;
+
+    std::cerr << "standard output: error: unable to write" << std::endl;
+    std::cout.clear ();
+    return false;
+  }
+
+
   // Files
 
   Files::
@@ -359,16 +372,10 @@ namespace Output
     }
     else if (stream_ == &std::cout)
     {
-      std::cout.flush ();
-
-      if (!std::cout.good ())
+      if (!flush_standard_output ())
       {
-        std::cerr << "standard output: error: unable to write" << std::endl;
         ok_ = false;
         run_.failed_ = true;
-
-        // The next text sent there gets its own check.
-        std::cout.clear ();
       }
     }
 

@@ -85,6 +85,13 @@ namespace Output
                  std::string const& default_suffix);
 
 
+  // Flushes standard output; when it refused text, reports "standard
+  // output: error: unable to write" and clears the stream, so that the
+  // next text sent there gets its own check. True when all text arrived.
+  bool
+  flush_standard_output ();
+
+
   // One per run: the files the run read and every file opened so far, by
   // identity rather than by spelling, and whether any output failed.
   class Files

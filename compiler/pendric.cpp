@@ -210,14 +210,7 @@ namespace
 
       // A cut-off text is no preprocessed input: say so, as the generated
       // files do.
-      std::cout.flush ();
-      if (!std::cout.good ())
-      {
-        cerr << "standard output: error: unable to write" << endl;
-        return 1;
-      }
-
-      return 0;
+      return Output::flush_standard_output () ? 0 : 1;
     }
 
     Diagnostic::Stream dout;
